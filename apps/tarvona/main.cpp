@@ -1,1 +1,86 @@
-int main() { return 0; }
+// tarvona: the game. `--headless` runs without a window or sound device.
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/core/Random.h"
+#include "engine/storage/DataFolder.h"
+#include "game/scenes/ChartStartRun.h"
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  std::string chartFile;
+  std::string dataDir;
+  unsigned seed = 1;
+  float fixedDt = 1.0f / 60.0f;
+};
+
+// A headless run never reads or writes the player's own data unless asked to: it gets a fresh
+// folder of its own, removed when the run ends.
+class RunDataFolder {
+ public:
+  explicit RunDataFolder(const Options& options) {
+    if (!options.dataDir.empty()) {
+      Quorvel::Engine::DataFolder::SetPath(options.dataDir);
+    } else if (options.headless) {
+      std::string pattern = (std::filesystem::temp_directory_path() / "tarvona-XXXXXX").string();
+      if (const char* dir = mkdtemp(pattern.data())) {
+        m_temporary = dir;
+        Quorvel::Engine::DataFolder::SetPath(m_temporary);
+      }
+    }
+  }
+  ~RunDataFolder() {
+    std::error_code ec;
+    if (!m_temporary.empty()) std::filesystem::remove_all(m_temporary, ec);
+  }
+  RunDataFolder(const RunDataFolder&) = delete;
+  RunDataFolder& operator=(const RunDataFolder&) = delete;
+
+ private:
+  std::filesystem::path m_temporary;
+};
+
+int RunChart(const Options& options) {
+  std::ifstream in(options.chartFile, std::ios::binary);
+  if (!in) {
+    std::cerr << "cannot read chart file " << options.chartFile << "\n";
+    return 2;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto report = Quorvel::Tarvona::RunChartStart(text.str(), 3, options.fixedDt);
+  for (const auto& change : report.stateChanges) std::cout << "state " << change << "\n";
+  if (!report.accepted) {
+    std::cout << "refused: " << report.refusal << "\n";
+    return 2;
+  }
+  std::cout << "events " << report.events << "\n";
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Tarvona, a rhythm game"};
+  Options options;
+  app.add_flag("--headless", options.headless, "run without a window or sound device");
+  app.add_option("--chart", options.chartFile, "run the start of a game on this chart file");
+  app.add_option("--data-dir", options.dataDir, "folder for the player's data");
+  app.add_option("--seed", options.seed, "seed of the random generator");
+  app.add_option("--fixed-dt", options.fixedDt, "frame time in seconds for headless runs");
+  CLI11_PARSE(app, argc, argv);
+
+  Quorvel::Engine::Random::InitState(options.seed);
+  RunDataFolder dataFolder(options);
+  if (!options.chartFile.empty()) return RunChart(options);
+  std::cout << "Nothing to run yet: try --headless --chart FILE\n";
+  return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Keys of the key-value settings.
+
+namespace Quorvel {
+
+struct QVPlayerPrefsDefine {
+  static constexpr const char* GM_COUNTRY_CODE = "gm_country_code";
+  static constexpr const char* USER_ADS_CONSENT = "user_ads_consent";
+  static constexpr const char* SOUND_STATUS = "sound_status";
+  static constexpr const char* VIBRATION_STATUS = "vibration_status";
+  static constexpr const char* PLAY_SONG_WITH_ORDER_ = "play_song_with_order_";
+  static constexpr const char* MAX_INDEX_OF_SONG = "max_index_of_song";
+  static constexpr const char* FIRST_TIME_CHECK_CONSENT = "first_time_check_consent";
+  static constexpr const char* FIRST_TIME_JOIN_GAME = "first_time_join_game";
+  static constexpr const char* FIRST_TIME_PLAY_GAME = "first_time_play_game";
+  static constexpr const char* FIRST_TIME_ACTON_AFTER_PLAY_GAME = "first_time_action_after_play_game";
+  static constexpr const char* LAST_SONG_ID = "last_song_id";
+  static constexpr const char* DAILY_REWARD_SHOW = "daily_reward_show";
+  static constexpr const char* DAILY_REWARD_DAY = "daily_reward_day";
+  static constexpr const char* DAILY_ACHIEVEMENTS = "daily_achievements";
+  static constexpr const char* DAILY_SHOW_RATE_US = "daily_show_rate_us";
+  static constexpr const char* DAILY_QUEST = "daily_quests";
+};
+
+}  // namespace Quorvel
