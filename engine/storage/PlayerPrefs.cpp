@@ -11,13 +11,17 @@ namespace Quorvel::Engine {
 namespace {
 
 std::mutex g_mutex;
+std::filesystem::path g_folder;
 std::unique_ptr<SettingsStore> g_store;
 
 // The store of the current data folder; callers hold g_mutex. Write failures are logged by the
 // store, and the value still holds for this run, so callers have nothing further to do.
 SettingsStore& Store() {
-  const std::filesystem::path file = DataFolder::File(PlayerPrefs::FileName);
-  if (!g_store || g_store->file() != file) g_store = std::make_unique<SettingsStore>(file);
+  const auto& folder = DataFolder::Path();
+  if (!g_store || folder.native() != g_folder.native()) {
+    g_folder = folder;
+    g_store = std::make_unique<SettingsStore>(DataFolder::File(PlayerPrefs::FileName));
+  }
   return *g_store;
 }
 

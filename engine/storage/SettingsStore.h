@@ -27,7 +27,6 @@ class SettingsStore {
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
 
-  const std::filesystem::path& file() const { return m_file; }
   bool persistent() const { return m_db != nullptr; }
 
   const Value* Find(std::string_view key) const;
