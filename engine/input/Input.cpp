@@ -26,8 +26,8 @@ int Input::touchCount() { return static_cast<int>(touches().size()); }
 Touch Input::GetTouch(int index) {
   const auto all = touches();
   if (index < 0 || index >= static_cast<int>(all.size())) {
-    Log::Error("Input::GetTouch(" + std::to_string(index) + ") with " +
-               std::to_string(all.size()) + " touches: check Input::touchCount() first");
+    Log::Error("Input::GetTouch(" + std::to_string(index) + ") with " + std::to_string(all.size()) +
+               " touches: check Input::touchCount() first");
     return {};
   }
   return all[static_cast<std::size_t>(index)];

@@ -23,9 +23,7 @@ InputSystem& InputSystem::Install(Runtime& runtime) {
   return runtime.AddSystem(FrameStage::Input, std::make_unique<InputSystem>());
 }
 
-void InputSystem::Submit(const PointerEvent& event) {
-  Enqueue({Queued::Type::Pointer, event});
-}
+void InputSystem::Submit(const PointerEvent& event) { Enqueue({Queued::Type::Pointer, event}); }
 
 void InputSystem::PointerDown(PointerId pointer, Vector2 position) {
   Submit({PointerEvent::Kind::Down, pointer, position});
@@ -62,9 +60,9 @@ void InputSystem::Play(const TouchTimeline& timeline) {
   const auto& added = timeline.entries();
   const std::size_t before = m_script.size();
   m_script.insert(m_script.end(), added.begin(), added.end());
-  std::inplace_merge(m_script.begin(), m_script.begin() + static_cast<std::ptrdiff_t>(before),
-                     m_script.end(), [](const TouchTimeline::Entry& a,
-                                        const TouchTimeline::Entry& b) { return a.time < b.time; });
+  std::inplace_merge(
+      m_script.begin(), m_script.begin() + static_cast<std::ptrdiff_t>(before), m_script.end(),
+      [](const TouchTimeline::Entry& a, const TouchTimeline::Entry& b) { return a.time < b.time; });
 }
 
 bool InputSystem::primaryPressDown() const {
@@ -196,7 +194,9 @@ int InputSystem::FreeFingerId() const {
 
 Touch* InputSystem::FindTouch(PointerId pointer) {
   auto it = std::find(m_touchPointers.begin(), m_touchPointers.end(), pointer);
-  return it == m_touchPointers.end() ? nullptr : &m_touches[static_cast<std::size_t>(it - m_touchPointers.begin())];
+  return it == m_touchPointers.end()
+             ? nullptr
+             : &m_touches[static_cast<std::size_t>(it - m_touchPointers.begin())];
 }
 
 }  // namespace Quorvel::Engine

@@ -99,10 +99,11 @@ void PhysicsWorld::TellQueuedExits(const Collider* involving) {
 }
 
 PhysicsWorld::Contact* PhysicsWorld::FindContact(std::uint64_t idA, std::uint64_t idB) {
-  auto it = std::lower_bound(m_contacts.begin(), m_contacts.end(), std::pair(idA, idB),
-                             [](const Contact& c, const std::pair<std::uint64_t, std::uint64_t>& k) {
-                               return PairLess(c.idA, c.idB, k.first, k.second);
-                             });
+  auto it =
+      std::lower_bound(m_contacts.begin(), m_contacts.end(), std::pair(idA, idB),
+                       [](const Contact& c, const std::pair<std::uint64_t, std::uint64_t>& k) {
+                         return PairLess(c.idA, c.idB, k.first, k.second);
+                       });
   return it != m_contacts.end() && it->idA == idA && it->idB == idB ? &*it : nullptr;
 }
 
@@ -212,9 +213,15 @@ void PhysicsWorld::Tell(Collider& receiver, Collider& other, Kind kind) {
     if (!otherAlive) return;
     if (!listener || !listener->isActiveAndEnabled()) continue;
     switch (kind) {
-      case Kind::Enter: listener->OnTriggerEnter(other); break;
-      case Kind::Stay: listener->OnTriggerStay(other); break;
-      case Kind::Exit: listener->OnTriggerExit(other); break;
+      case Kind::Enter:
+        listener->OnTriggerEnter(other);
+        break;
+      case Kind::Stay:
+        listener->OnTriggerStay(other);
+        break;
+      case Kind::Exit:
+        listener->OnTriggerExit(other);
+        break;
     }
   }
 }

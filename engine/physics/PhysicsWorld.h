@@ -85,7 +85,7 @@ class PhysicsWorld : public FrameSystem {
   std::vector<Contact> m_exiting;
   int m_tellingDepth = 0;
   // Scratch of Step.
-  std::vector<Body> m_bodies;  // parallel to m_colliders
+  std::vector<Body> m_bodies;        // parallel to m_colliders
   std::vector<std::size_t> m_order;  // bodies by the start of their hull along the road (z)
   std::vector<Contact> m_found;
   std::vector<Contact> m_next;

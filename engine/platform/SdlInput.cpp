@@ -48,17 +48,27 @@ std::optional<KeyCode> KeyOf(SDL_Keycode sym) {
   }
   switch (sym) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_AC_BACK:
+      return KeyCode::Escape;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return KeyCode::Return;
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    default: return std::nullopt;
+    case SDLK_KP_ENTER:
+      return KeyCode::Return;
+    case SDLK_SPACE:
+      return KeyCode::Space;
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDLK_TAB:
+      return KeyCode::Tab;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -74,9 +84,9 @@ void SdlInput::HandleEvent(const SDL_Event& event) {
       const auto mapping = MappingOf(f.windowID);
       if (!mapping) return;
       const Vector2 at = FromNormalised(*mapping, f.x, f.y);
-      const auto kind = event.type == SDL_FINGERDOWN   ? PointerEvent::Kind::Down
-                        : event.type == SDL_FINGERUP   ? PointerEvent::Kind::Up
-                                                       : PointerEvent::Kind::Move;
+      const auto kind = event.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
+                        : event.type == SDL_FINGERUP ? PointerEvent::Kind::Up
+                                                     : PointerEvent::Kind::Move;
       m_input.Submit({kind, static_cast<PointerId>(f.fingerId), at});
       return;
     }
@@ -88,8 +98,8 @@ void SdlInput::HandleEvent(const SDL_Event& event) {
       if (!mapping) return;
       const Vector2 at = FromWindow(*mapping, static_cast<float>(b.x), static_cast<float>(b.y));
       m_mouseDown = event.type == SDL_MOUSEBUTTONDOWN;
-      m_input.Submit({m_mouseDown ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
-                      MousePointer, at});
+      m_input.Submit(
+          {m_mouseDown ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, MousePointer, at});
       return;
     }
     case SDL_MOUSEMOTION: {

@@ -1,11 +1,10 @@
-#include "engine/input/InputSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 
 using namespace Quorvel::Engine;
 

@@ -1,5 +1,3 @@
-#include "engine/platform/SdlInput.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/SdlInput.h"
 
 using namespace Quorvel::Engine;
 

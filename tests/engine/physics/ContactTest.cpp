@@ -130,7 +130,8 @@ TEST_F(ContactTest, EndingAColliderTellsTheExitAtOnce) {
        [](GameObject& o) { o.GetComponent<Collider>()->SetEnabled(false); },
        {"gun.Exit(note)", "note.Exit(gun)"}},
       {"object deactivated", [](GameObject& o) { o.SetActive(false); }, {"gun.Exit(note)"}},
-      {"object destroyed", [this](GameObject& o) { runtime.DestroyImmediate(o); },
+      {"object destroyed",
+       [this](GameObject& o) { runtime.DestroyImmediate(o); },
        {"gun.Exit(note)"}},
   };
   for (const Case& c : cases) {

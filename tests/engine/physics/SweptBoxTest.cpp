@@ -1,9 +1,9 @@
-#include "engine/physics/SweptBox.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/physics/SweptBox.h"
 
 using namespace Quorvel::Engine;
 
