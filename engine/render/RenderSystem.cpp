@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -36,6 +37,18 @@ bool RenderSystem::screenshotsPending() const {
                      [](const ScreenshotRequest& r) { return !r.taken; });
 }
 
+void RenderSystem::AddBackground(const Camera& camera, int width, int height) {
+  // Flat bands: the software rasteriser fills single-colour triangles many times faster than
+  // it blends vertex colours across a full screen.
+  constexpr int kBands = 48;
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  for (int i = 0; i < kBands; ++i) {
+    const float y0 = h * i / kBands, y1 = h * (i + 1) / kBands;
+    const Color c = Color::Lerp(camera.backgroundBottom, camera.backgroundTop, (i + 0.5f) / kBands);
+    m_list.AddRect(Rect::MinMax({0, std::floor(y0)}, {w, std::ceil(y1)}), ToColor32(c));
+  }
+}
+
 void RenderSystem::RenderFrame() {
   m_device->BeginFrame();
   const int width = m_device->width(), height = m_device->height();
@@ -51,15 +64,7 @@ void RenderSystem::RenderFrame() {
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   m_device->Clear(cameras.empty() ? Color{0, 0, 0, 1} : cameras.front()->backgroundBottom);
-  if (!cameras.empty()) {
-    const Camera& first = *cameras.front();
-    const Color32 top = ToColor32(first.backgroundTop), bottom = ToColor32(first.backgroundBottom);
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const Vertex2D sky[6] = {{{0, 0}, bottom, {0, 0}}, {{0, h}, top, {0, 0}},
-                             {{w, h}, top, {0, 0}},    {{0, 0}, bottom, {0, 0}},
-                             {{w, h}, top, {0, 0}},    {{w, 0}, bottom, {0, 0}}};
-    m_list.AddTriangles(sky, 6, nullptr, BlendMode::Alpha);
-  }
+  if (!cameras.empty()) AddBackground(*cameras.front(), width, height);
   const std::vector<Renderer*> renderers = FindObjectsOfType<Renderer>();
   for (Camera* camera : cameras) {
     camera->SetPixelSize(width, height);

@@ -15,6 +15,8 @@
 
 namespace Quorvel::Engine {
 
+class Camera;
+
 // Something drawn over the world in screen space, such as a UI canvas system.
 class RenderOverlay {
  public:
@@ -52,6 +54,7 @@ class RenderSystem : public FrameSystem {
 
  private:
   void TakeDueScreenshots();
+  void AddBackground(const Camera& camera, int width, int height);
 
   std::unique_ptr<RenderDevice> m_device;
   std::vector<RenderOverlay*> m_overlays;
