@@ -15,7 +15,8 @@ namespace {
 
 const std::filesystem::path& BenchFolder() {
   static const auto folder = [] {
-    auto path = std::filesystem::temp_directory_path() / ("tarvona-bench-" + std::to_string(::getpid()));
+    auto path =
+        std::filesystem::temp_directory_path() / ("tarvona-bench-" + std::to_string(::getpid()));
     DataFolder::SetPath(path);
     return path;
   }();

@@ -4,8 +4,8 @@
 // dispatch stage, never inside Get and never on another thread.
 //
 //   auto& http = HttpClient::Install(runtime);   // main thread; installs the dispatcher too
-//   auto request = http.Get(url, [](const HttpResponse& r) { ... }, [](const HttpProgress& p) { ... });
-//   request->Abort();                             // later, if the answer is no longer wanted
+//   auto request = http.Get(url, [](const HttpResponse& r) { ... }, [](const HttpProgress& p) { ...
+//   }); request->Abort();                             // later, if the answer is no longer wanted
 //
 // Only http and https URLs are fetched; redirects are followed. While the network is forced
 // offline (Network::ForceOffline) every request fails as Offline without being sent. Destroying

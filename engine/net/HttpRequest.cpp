@@ -20,8 +20,8 @@ void HttpRequest::PostProgress(const std::shared_ptr<HttpRequest>& request, Http
   mainThread.Post([request] { request->DeliverProgress(); });
 }
 
-void HttpRequest::PostCompletion(const std::shared_ptr<HttpRequest>& request,
-                                 HttpResponse response, DispatchQueue& mainThread) {
+void HttpRequest::PostCompletion(const std::shared_ptr<HttpRequest>& request, HttpResponse response,
+                                 DispatchQueue& mainThread) {
   mainThread.Post([request, response = std::move(response)]() mutable {
     request->DeliverCompletion(std::move(response));
   });
@@ -40,8 +40,8 @@ void HttpRequest::DeliverProgress() {
 
 void HttpRequest::DeliverCompletion(HttpResponse response) {
   if (m_abortRequested && response.failure != HttpFailure::Aborted) {
-    response = {HttpResult::ConnectionError, HttpFailure::Aborted, response.status, {},
-                "request aborted"};
+    response = {
+        HttpResult::ConnectionError, HttpFailure::Aborted, response.status, {}, "request aborted"};
   }
   m_done = true;
   // Released before the call, so whatever the callbacks hold is freed once the answer is given.

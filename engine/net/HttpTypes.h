@@ -27,9 +27,9 @@ enum class HttpFailure {
 struct HttpResponse {
   HttpResult result = HttpResult::InProgress;
   HttpFailure failure = HttpFailure::None;
-  long status = 0;     // the HTTP status, 0 when no status line arrived
-  std::string body;    // complete for Success and ProtocolError, else empty
-  std::string error;   // a description for logs
+  long status = 0;    // the HTTP status, 0 when no status line arrived
+  std::string body;   // complete for Success and ProtocolError, else empty
+  std::string error;  // a description for logs
 };
 
 struct HttpProgress {

@@ -123,7 +123,8 @@ void HttpWorker::AdoptIncoming() {
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "Tarvona");
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeout.count()));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(options.connectTimeout.count()));
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
@@ -171,15 +172,18 @@ void HttpWorker::Finish(Transfer& transfer, CURLcode code, bool idle) {
                       connected ? HttpFailure::Timeout : HttpFailure::ConnectTimeout, status,
                       idle ? "no data within the idle time-out" : error);
   } else if (code == CURLE_OK) {
-    response = {status >= 400 ? HttpResult::ProtocolError : HttpResult::Success, HttpFailure::None,
-                status, std::move(transfer.body), {}};
+    response = {status >= 400 ? HttpResult::ProtocolError : HttpResult::Success,
+                HttpFailure::None,
+                status,
+                std::move(transfer.body),
+                {}};
   } else if (transfer.overLimit || code == CURLE_BAD_CONTENT_ENCODING) {
     response = Failed(HttpResult::DataProcessingError, HttpFailure::BodyRejected, status,
                       transfer.overLimit ? "body larger than allowed" : error);
   } else {
-    response = Failed(HttpResult::ConnectionError,
-                      transfer.answered ? HttpFailure::CutShort : HttpFailure::NoAnswer, status,
-                      error);
+    response =
+        Failed(HttpResult::ConnectionError,
+               transfer.answered ? HttpFailure::CutShort : HttpFailure::NoAnswer, status, error);
   }
   HttpRequest::PostCompletion(transfer.request, std::move(response), *m_mainThread);
 

@@ -8,12 +8,11 @@
 // not have; a value of the wrong type fails the whole read. Lists become arrays, nested records
 // objects, enumerations their numbers. Up to 63 fields per record.
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
-
-#include <nlohmann/json.hpp>
 
 namespace Quorvel::Engine {
 
@@ -48,21 +47,21 @@ void RequireObject(const BasicJson& json) {
 }  // namespace Quorvel::Engine
 
 #define TARVONA_JSON_FIELD_TO(field) tarvona_json[#field] = tarvona_record.field;
-#define TARVONA_JSON_FIELD_FROM(field)                                 \
+#define TARVONA_JSON_FIELD_FROM(field)                                                   \
   if (auto it = tarvona_json.find(#field); it != tarvona_json.end() && !it->is_null()) { \
-    it->get_to(tarvona_record.field);                                  \
+    it->get_to(tarvona_record.field);                                                    \
   }
 
-#define TARVONA_JSON_RECORD(Type, ...)                                                      \
-  template <class BasicJson,                                                                \
-            std::enable_if_t<nlohmann::detail::is_basic_json<BasicJson>::value, int> = 0>   \
-  void to_json(BasicJson& tarvona_json, const Type& tarvona_record) {                       \
-    tarvona_json = BasicJson::object();                                                     \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TARVONA_JSON_FIELD_TO, __VA_ARGS__))           \
-  }                                                                                         \
-  template <class BasicJson,                                                                \
-            std::enable_if_t<nlohmann::detail::is_basic_json<BasicJson>::value, int> = 0>   \
-  void from_json(const BasicJson& tarvona_json, Type& tarvona_record) {                     \
-    ::Quorvel::Engine::RequireObject(tarvona_json);                                         \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TARVONA_JSON_FIELD_FROM, __VA_ARGS__))         \
+#define TARVONA_JSON_RECORD(Type, ...)                                                    \
+  template <class BasicJson,                                                              \
+            std::enable_if_t<nlohmann::detail::is_basic_json<BasicJson>::value, int> = 0> \
+  void to_json(BasicJson& tarvona_json, const Type& tarvona_record) {                     \
+    tarvona_json = BasicJson::object();                                                   \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TARVONA_JSON_FIELD_TO, __VA_ARGS__))         \
+  }                                                                                       \
+  template <class BasicJson,                                                              \
+            std::enable_if_t<nlohmann::detail::is_basic_json<BasicJson>::value, int> = 0> \
+  void from_json(const BasicJson& tarvona_json, Type& tarvona_record) {                   \
+    ::Quorvel::Engine::RequireObject(tarvona_json);                                       \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TARVONA_JSON_FIELD_FROM, __VA_ARGS__))       \
   }

@@ -40,7 +40,9 @@ void Set(std::string_view key, SettingsStore::Value value) {
 
 }  // namespace
 
-int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return Get<int>(key, defaultValue); }
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+  return Get<int>(key, defaultValue);
+}
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
   return Get<float>(key, defaultValue);

@@ -70,7 +70,8 @@ std::optional<std::pair<std::string, Key>> WritingKey(std::string_view password)
     if (entry.password == password) return std::pair{entry.salt, entry.key};
   }
   std::string salt(kSaltSize, '\0');
-  if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltSize) != 1) return std::nullopt;
+  if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltSize) != 1)
+    return std::nullopt;
   auto key = Derive(password, salt);
   if (!key) return std::nullopt;
   Remember(password, salt, *key);

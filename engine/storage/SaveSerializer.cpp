@@ -2,9 +2,8 @@
 
 #include <filesystem>
 #include <mutex>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
@@ -137,7 +136,8 @@ SaveStatus SaveSerializer::Delete(std::string_view file) {
   std::error_code ec;
   std::filesystem::remove(path, ec);
   std::filesystem::remove(PreviousOf(path), ec);
-  const bool gone = !std::filesystem::exists(path, ec) && !std::filesystem::exists(PreviousOf(path), ec);
+  const bool gone =
+      !std::filesystem::exists(path, ec) && !std::filesystem::exists(PreviousOf(path), ec);
   return gone ? SaveStatus::Ok : SaveStatus::IoError;
 }
 

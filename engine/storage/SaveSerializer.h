@@ -17,7 +17,7 @@
 
 namespace Quorvel::Engine {
 
-enum class [[nodiscard]] SaveStatus { Ok, InvalidName, NotFound, KeyNotFound, Damaged, IoError };
+enum class [[nodiscard]] SaveStatus{Ok, InvalidName, NotFound, KeyNotFound, Damaged, IoError};
 
 struct [[nodiscard]] LoadResult {
   SaveStatus status = SaveStatus::NotFound;

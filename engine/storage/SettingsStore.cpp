@@ -33,8 +33,9 @@ void Bind(sqlite3_stmt* statement, const SettingsStore::Value& value) {
 
 std::string Text(sqlite3_stmt* statement, int column) {
   const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-  return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
-               : std::string();
+  return bytes
+             ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+             : std::string();
 }
 
 }  // namespace
@@ -64,8 +65,8 @@ SettingsStore::~SettingsStore() { Close(); }
 
 bool SettingsStore::Open() {
   m_values.clear();
-  if (sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                      nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+      SQLITE_OK) {
     return false;
   }
   sqlite3_busy_timeout(m_db, 1000);

@@ -40,7 +40,8 @@ TEST(MainThreadDispatcher, RunsActionsFromOtherThreadsInOrderBeforeStartAndUpdat
   EXPECT_TRUE(g_log.empty()) << "actions run only when a frame is stepped";
   GameObject::Create("probe")->AddComponent<UpdateProbe>();
   runtime.Step(1.0f / 60);
-  EXPECT_EQ(g_log, (std::vector<std::string>{"action 0", "action 1", "action 2", "start", "update"}));
+  EXPECT_EQ(g_log,
+            (std::vector<std::string>{"action 0", "action 1", "action 2", "start", "update"}));
   EXPECT_EQ(ranOn, std::vector<std::thread::id>(3, std::this_thread::get_id()));
 }
 

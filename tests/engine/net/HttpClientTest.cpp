@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <memory>
@@ -164,7 +164,8 @@ TEST_F(HttpClientTest, ARefusedConnectionIsAConnectionErrorWithoutAnswer) {
   ::close(probe);
 
   Delivery delivery;
-  auto request = Send("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/x", delivery);
+  auto request =
+      Send("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/x", delivery);
   StepUntilAnswered(delivery);
   ExpectDeliveredOnce(delivery);
   EXPECT_EQ(delivery.response.result, HttpResult::ConnectionError);

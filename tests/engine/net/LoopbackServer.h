@@ -39,24 +39,27 @@ class LoopbackServer {
     });
     // Starts the body and stops sending.
     m_server.Get("/stall-body", [this](const httplib::Request&, httplib::Response& res) {
-      res.set_content_provider(1000, "text/plain", [this](size_t offset, size_t, httplib::DataSink& sink) {
-        if (offset > 0) Pause(std::chrono::seconds(30));
-        return sink.write(std::string(100, 'x').data(), 100);
-      });
+      res.set_content_provider(1000, "text/plain",
+                               [this](size_t offset, size_t, httplib::DataSink& sink) {
+                                 if (offset > 0) Pause(std::chrono::seconds(30));
+                                 return sink.write(std::string(100, 'x').data(), 100);
+                               });
     });
     // A long body, one small piece at a time.
     m_server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
-      res.set_content_provider(200 * 1024, "text/plain", [this](size_t, size_t, httplib::DataSink& sink) {
-        Pause(std::chrono::milliseconds(10));
-        return sink.write(std::string(1024, 's').data(), 1024);
-      });
+      res.set_content_provider(200 * 1024, "text/plain",
+                               [this](size_t, size_t, httplib::DataSink& sink) {
+                                 Pause(std::chrono::milliseconds(10));
+                                 return sink.write(std::string(1024, 's').data(), 1024);
+                               });
     });
     // Promises 10000 bytes, sends 4000 and closes.
     m_server.Get("/cut", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content_provider(10000, "text/plain", [](size_t offset, size_t, httplib::DataSink& sink) {
-        if (offset >= 4000) return false;
-        return sink.write(std::string(1000, 'c').data(), 1000);
-      });
+      res.set_content_provider(10000, "text/plain",
+                               [](size_t offset, size_t, httplib::DataSink& sink) {
+                                 if (offset >= 4000) return false;
+                                 return sink.write(std::string(1000, 'c').data(), 1000);
+                               });
     });
     m_port = m_server.bind_to_any_port("127.0.0.1");
     m_thread = std::thread([this] { m_server.listen_after_bind(); });

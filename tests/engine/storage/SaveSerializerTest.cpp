@@ -19,7 +19,9 @@ class SaveSerializerTest : public StorageTest::DataFolderTest,
                            public ::testing::WithParamInterface<bool> {
  protected:
   const SaveSettings& Settings() const { return GetParam() ? kAes : kPlain; }
-  std::string Bytes(const std::string& name) { return AtomicFile::Read(folder / name).value_or(""); }
+  std::string Bytes(const std::string& name) {
+    return AtomicFile::Read(folder / name).value_or("");
+  }
   void Overwrite(const std::string& name, const std::string& bytes) {
     ASSERT_TRUE(AtomicFile::Write(folder / name, bytes));
   }

@@ -49,7 +49,8 @@ void KillWriterAfter(std::chrono::milliseconds delay, Work writeForever) {
 
 // A record whose every byte follows from its number, so a torn or mixed record shows.
 inline std::string NumberedRecord(long n) {
-  return "n=" + std::to_string(n) + ";" + std::string(200 + n % 997, static_cast<char>('a' + n % 26));
+  return "n=" + std::to_string(n) + ";" +
+         std::string(200 + n % 997, static_cast<char>('a' + n % 26));
 }
 
 inline long RecordNumber(const std::string& record) {
