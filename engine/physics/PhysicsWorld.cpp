@@ -27,10 +27,10 @@ bool Overlap2D(const Aabb& a, const Aabb& b) {
 
 PhysicsWorld& PhysicsWorld::Install(Runtime& runtime) {
   if (auto* world = runtime.GetSystem<PhysicsWorld>()) return *world;
-  auto world = std::make_unique<PhysicsWorld>();
-  world->m_meets.fill(~std::uint32_t{0});
-  return runtime.AddSystem(FrameStage::Physics, std::move(world));
+  return runtime.AddSystem(FrameStage::Physics, std::make_unique<PhysicsWorld>());
 }
+
+PhysicsWorld::PhysicsWorld() { m_meets.fill(~std::uint32_t{0}); }
 
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   if (!ValidLayer(layerA) || !ValidLayer(layerB)) {

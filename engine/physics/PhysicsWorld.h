@@ -37,6 +37,8 @@ class PhysicsWorld : public FrameSystem {
 
   static PhysicsWorld& Install(Runtime& runtime);
 
+  PhysicsWorld();
+
   // Every pair of layers meets until told otherwise. Layers outside 0..31 are refused with a log
   // line, and a collider on such a layer meets nothing.
   void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
@@ -84,9 +86,11 @@ class PhysicsWorld : public FrameSystem {
   // the queued exits that involve it.
   std::vector<Contact> m_exiting;
   int m_tellingDepth = 0;
+  // Bodies by the start of their hull along the road (z), kept from step to step because it
+  // changes little; rebuilt when colliders come or go.
+  std::vector<std::size_t> m_order;
   // Scratch of Step.
-  std::vector<Body> m_bodies;        // parallel to m_colliders
-  std::vector<std::size_t> m_order;  // bodies by the start of their hull along the road (z)
+  std::vector<Body> m_bodies;  // parallel to m_colliders
   std::vector<Contact> m_found;
   std::vector<Contact> m_next;
   std::vector<Contact> m_entering;
