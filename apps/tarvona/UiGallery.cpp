@@ -37,7 +37,8 @@ using namespace Engine;
 
 namespace {
 
-const Color kNoteColors[3] = {{1.0f, 0.25f, 0.55f, 1}, {0.2f, 0.85f, 1.0f, 1}, {1.0f, 0.82f, 0.2f, 1}};
+const Color kNoteColors[3] = {
+    {1.0f, 0.25f, 0.55f, 1}, {0.2f, 0.85f, 1.0f, 1}, {1.0f, 0.82f, 0.2f, 1}};
 const Color kPanel{0.08f, 0.07f, 0.16f, 0.92f};
 const Color kAccent{0.55f, 0.35f, 1.0f, 1};
 const Color kText{0.95f, 0.95f, 1.0f, 1};
@@ -112,9 +113,13 @@ class SongRow : public ListViewCell {
   std::vector<Image*> stars;
   void Show(int index) {
     title->text = "Song " + std::to_string(index + 1);
-    detail->text = index % 3 == 0 ? "Electro  ·  128 BPM" : index % 3 == 1 ? "Pop  ·  110 BPM" : "Latin  ·  96 BPM";
+    detail->text = index % 3 == 0   ? "Electro  ·  128 BPM"
+                   : index % 3 == 1 ? "Pop  ·  110 BPM"
+                                    : "Latin  ·  96 BPM";
     disc->color = kNoteColors[index % 3];
-    for (int s = 0; s < 3; ++s) stars[static_cast<std::size_t>(s)]->color = s < index % 4 ? Color{1, 0.85f, 0.25f, 1} : Color{1, 1, 1, 0.18f};
+    for (int s = 0; s < 3; ++s)
+      stars[static_cast<std::size_t>(s)]->color =
+          s < index % 4 ? Color{1, 0.85f, 0.25f, 1} : Color{1, 1, 1, 0.18f};
   }
 };
 
@@ -189,20 +194,25 @@ void BuildWorld(GalleryDriver& driver, const GallerySprites& art) {
   auto* roadRenderer = road->AddComponent<MeshRenderer>();
   roadRenderer->mesh = Mesh::Plane(8, 100, 50);
   roadRenderer->material = Material::Create({0.06f, 0.05f, 0.14f, 1});
-  for (float x : {-3.95f, 3.95f}) addBox("Border", {x, 0.05f, 45}, {0.12f, 0.1f, 100}, kAccent, 0.9f, 0);
-  for (float x : {-1.25f, 1.25f}) addBox("Lane", {x, 0.01f, 45}, {0.05f, 0.02f, 100}, {0.4f, 0.3f, 0.8f, 1}, 0.3f, 0);
+  for (float x : {-3.95f, 3.95f})
+    addBox("Border", {x, 0.05f, 45}, {0.12f, 0.1f, 100}, kAccent, 0.9f, 0);
+  for (float x : {-1.25f, 1.25f})
+    addBox("Lane", {x, 0.01f, 45}, {0.05f, 0.02f, 100}, {0.4f, 0.3f, 0.8f, 1}, 0.3f, 0);
   for (int i = 0; i < 10; ++i) {
     const float side = i % 2 == 0 ? -7.5f : 7.5f;
     const float h = 3 + (i * 7 % 5);
-    addBox("Pillar", {side, h * 0.5f, 10 + i * 9.0f}, {1.2f, h, 1.2f}, {0.16f, 0.1f, 0.32f, 1}, 0.15f, 0);
+    addBox("Pillar", {side, h * 0.5f, 10 + i * 9.0f}, {1.2f, h, 1.2f}, {0.16f, 0.1f, 0.32f, 1},
+           0.15f, 0);
   }
   const float lanes[3] = {-2.5f, 0, 2.5f};
   for (int i = 0; i < 24; ++i) {
     const Color c = kNoteColors[(i * 7) % 3];
-    GameObject* n = addBox("Note", {lanes[(i * 5) % 3], 0.4f, 6 + i * 4.0f}, {1.6f, 0.7f, 0.7f}, c, 0.55f, 2.2f);
+    GameObject* n = addBox("Note", {lanes[(i * 5) % 3], 0.4f, 6 + i * 4.0f}, {1.6f, 0.7f, 0.7f}, c,
+                           0.55f, 2.2f);
     driver.notes.push_back(&n->transform());
   }
-  GameObject* gun = addBox("Gun", {0, 0.45f, 0}, {1.1f, 0.6f, 1.1f}, {0.95f, 0.95f, 1, 1}, 0.4f, 1.6f);
+  GameObject* gun =
+      addBox("Gun", {0, 0.45f, 0}, {1.1f, 0.6f, 1.1f}, {0.95f, 0.95f, 1, 1}, 0.4f, 1.6f);
   auto* trail = gun->AddComponent<TrailRenderer>();
   trail->startWidth = 0.9f;
   trail->time = 0.35f;
@@ -224,7 +234,8 @@ void BuildWorld(GalleryDriver& driver, const GallerySprites& art) {
   fx->emission.rateOverTime = 0;
   fx->emission.bursts = {{0, 90}};
   fx->colorOverLifetime.enabled = true;
-  fx->colorOverLifetime.color = Gradient({{{1, 1, 0.6f, 1}, 0}, {{1, 0.3f, 0.6f, 1}, 1}}, {{1, 0}, {0, 1}});
+  fx->colorOverLifetime.color =
+      Gradient({{{1, 1, 0.6f, 1}, 0}, {{1, 0.3f, 0.6f, 1}, 1}}, {{1, 0}, {0, 1}});
   fx->sizeOverLifetime.enabled = true;
 
   GameObject* sparkle = GameObject::Create("Sparkle");
@@ -276,8 +287,10 @@ void BuildHud(Transform& safe, GalleryDriver& driver, const GallerySprites& art)
   Image* key = UIFactory::CreateImage("Key", bar, art.key, kNoteColors[2]);
   UIFactory::Place(key->rectTransform(), {0, 0.5f}, {228, 0}, {70, 70});
   Label(bar, "3", 44, {0, 0.5f}, {304, 0}, {60, 70}, Text::Anchor::MiddleLeft);
-  driver.score = Label(bar, "12000", 64, {1, 0.5f}, {-36, 12}, {420, 80}, Text::Anchor::MiddleRight);
-  Label(bar, "SCORE", 26, {1, 0.5f}, {-36, -44}, {300, 36}, Text::Anchor::MiddleRight)->color = {0.7f, 0.7f, 0.9f, 1};
+  driver.score =
+      Label(bar, "12000", 64, {1, 0.5f}, {-36, 12}, {420, 80}, Text::Anchor::MiddleRight);
+  Label(bar, "SCORE", 26, {1, 0.5f}, {-36, -44}, {300, 36}, Text::Anchor::MiddleRight)->color = {
+      0.7f, 0.7f, 0.9f, 1};
 
   // Song progress: a filled bar with star marks and a slider handle riding it.
   GameObject* track = UIFactory::CreateElement("Progress", safe);
@@ -292,13 +305,16 @@ void BuildHud(Transform& safe, GalleryDriver& driver, const GallerySprites& art)
   driver.progressHandle->GetComponent<RectTransform>()->Stretch();
   driver.progressHandle->interactable = false;
   for (float f : {0.4f, 0.7f, 1.0f}) {
-    Image* star = UIFactory::CreateImage("Star", track->transform(), art.star, f < 0.6f ? Color{1, 0.85f, 0.25f, 1} : Color{1, 1, 1, 0.35f});
+    Image* star =
+        UIFactory::CreateImage("Star", track->transform(), art.star,
+                               f < 0.6f ? Color{1, 0.85f, 0.25f, 1} : Color{1, 1, 1, 0.35f});
     UIFactory::Place(star->rectTransform(), {f, 0.5f}, {0, 0}, {64, 64});
     star->rectTransform().SetPivot({0.5f, 0.5f});
   }
 
   // Fever meter: a vertical fill with a glow behind it.
-  Image* feverGlow = UIFactory::CreateImage("FeverGlow", safe, art.glow, WithAlpha(kNoteColors[0], 0.5f));
+  Image* feverGlow =
+      UIFactory::CreateImage("FeverGlow", safe, art.glow, WithAlpha(kNoteColors[0], 0.5f));
   UIFactory::Place(feverGlow->rectTransform(), {1, 0.5f}, {-10, 260}, {150, 520});
   Image* feverBack = Panel(safe, art, {1, 0.5f}, {-50, 260}, {70, 440}, {1, 1, 1, 0.12f});
   driver.fever = UIFactory::CreateImage("Fever", feverBack->transform(), art.pill, kNoteColors[0]);
@@ -317,8 +333,15 @@ void BuildHud(Transform& safe, GalleryDriver& driver, const GallerySprites& art)
   perfect->shadowOffset = {4, -6};
   auto* animator = banner->AddComponent<Animator>();
   AnimationClip pulse{"pulse", 1.6f, true, {}};
-  pulse.tracks.push_back({"", AnimatedProperty::LocalScale, {{0, Vector3(0.6f)}, {0.25f, Vector3(1.15f)}, {0.45f, Vector3(1)}, {1.6f, Vector3(1)}}, true});
-  pulse.tracks.push_back({"", AnimatedProperty::Alpha, {{0, Vector3(0)}, {0.2f, Vector3(1)}, {1.1f, Vector3(1)}, {1.6f, Vector3(0)}}});
+  pulse.tracks.push_back(
+      {"",
+       AnimatedProperty::LocalScale,
+       {{0, Vector3(0.6f)}, {0.25f, Vector3(1.15f)}, {0.45f, Vector3(1)}, {1.6f, Vector3(1)}},
+       true});
+  pulse.tracks.push_back(
+      {"",
+       AnimatedProperty::Alpha,
+       {{0, Vector3(0)}, {0.2f, Vector3(1)}, {1.1f, Vector3(1)}, {1.6f, Vector3(0)}}});
   animator->clips.push_back(pulse);
   animator->defaultClip = "pulse";
 }
@@ -327,13 +350,17 @@ void BuildSheet(Transform& safe, GalleryDriver& driver, const GallerySprites& ar
                 const Template& row, GameObject& popup) {
   Image* sheet = Panel(safe, art, {0.5f, 0}, {0, 20}, {1040, 900});
   Transform& s = sheet->transform();
-  Label(s, "UI GALLERY", 52, {0, 1}, {40, -30}, {600, 70}, Text::Anchor::MiddleLeft)->rectTransform().SetPivot({0, 1});
+  Label(s, "UI GALLERY", 52, {0, 1}, {40, -30}, {600, 70}, Text::Anchor::MiddleLeft)
+      ->rectTransform()
+      .SetPivot({0, 1});
 
   Button* play = MakeButton(s, art, "PLAY", kAccent, {40, -120}, {300, 110});
-  Text* clicks = Label(s, "Tap PLAY", 34, {0, 1}, {360, -120}, {330, 110}, Text::Anchor::MiddleLeft);
+  Text* clicks =
+      Label(s, "Tap PLAY", 34, {0, 1}, {360, -120}, {330, 110}, Text::Anchor::MiddleLeft);
   clicks->rectTransform().SetPivot({0, 1});
   auto count = std::make_shared<int>(0);
-  play->onClick.Add([clicks, count] { clicks->text = "Clicked " + std::to_string(++*count) + "x"; });
+  play->onClick.Add(
+      [clicks, count] { clicks->text = "Clicked " + std::to_string(++*count) + "x"; });
   play->GetComponent<RectTransform>()->SetPivot({0, 1});
   Button* disabled = MakeButton(s, art, "LOCKED", kNoteColors[1], {700, -120}, {300, 110});
   disabled->interactable = false;
@@ -349,8 +376,11 @@ void BuildSheet(Transform& safe, GalleryDriver& driver, const GallerySprites& ar
   driver.ring->fillOrigin = Image::FillOrigin::Top;
   driver.ringText = Label(ringBack->transform(), "5", 56, {0.5f, 0.5f}, {0, 0}, {120, 100});
 
-  Label(s, "Volume", 32, {0, 1}, {40, -270}, {200, 60}, Text::Anchor::MiddleLeft)->rectTransform().SetPivot({0, 1});
-  Slider* volume = UIFactory::CreateSlider("Volume", s, art.pill, art.circle, {1, 1, 1, 0.15f}, kAccent, kText);
+  Label(s, "Volume", 32, {0, 1}, {40, -270}, {200, 60}, Text::Anchor::MiddleLeft)
+      ->rectTransform()
+      .SetPivot({0, 1});
+  Slider* volume =
+      UIFactory::CreateSlider("Volume", s, art.pill, art.circle, {1, 1, 1, 0.15f}, kAccent, kText);
   UIFactory::Place(*volume->GetComponent<RectTransform>(), {0, 1}, {250, -285}, {520, 30});
   volume->GetComponent<RectTransform>()->SetPivot({0, 1});
   volume->SetValue(0.65f);
@@ -365,7 +395,10 @@ void BuildSheet(Transform& safe, GalleryDriver& driver, const GallerySprites& ar
   });
   for (int i = 0; i < 4; ++i) {
     const std::shared_ptr<Sprite> icons[4] = {art.note, art.check, art.cross, art.pause};
-    Image* icon = UIFactory::CreateImage("Icon", s, icons[i], i == 1 ? kNoteColors[1] : i == 2 ? kNoteColors[0] : kText);
+    Image* icon = UIFactory::CreateImage("Icon", s, icons[i],
+                                         i == 1   ? kNoteColors[1]
+                                         : i == 2 ? kNoteColors[0]
+                                                  : kText);
     UIFactory::Place(icon->rectTransform(), {0, 1}, {400 + i * 90.0f, -405}, {66, 66});
   }
 
@@ -384,7 +417,8 @@ void BuildPopup(GameObject& popup, const GallerySprites& art) {
   popup.GetComponent<RectTransform>()->Stretch();
   Image* dim = UIFactory::CreateImage("Dim", popup.transform(), nullptr, {0, 0, 0, 0.6f});
   dim->rectTransform().Stretch();
-  Image* box = Panel(popup.transform(), art, {0.5f, 0.5f}, {0, 80}, {820, 620}, {0.12f, 0.1f, 0.24f, 1});
+  Image* box =
+      Panel(popup.transform(), art, {0.5f, 0.5f}, {0, 80}, {820, 620}, {0.12f, 0.1f, 0.24f, 1});
   box->gameObject().name = "Box";
   Image* frame = UIFactory::CreateImage("Frame", box->transform(), art.outline, kAccent);
   frame->rectTransform().Stretch();
@@ -392,14 +426,18 @@ void BuildPopup(GameObject& popup, const GallerySprites& art) {
   Label(box->transform(), "CONTINUE?", 64, {0.5f, 1}, {0, -60}, {700, 90});
   Image* disc = UIFactory::CreateImage("Disc", box->transform(), art.disc, kNoteColors[1]);
   UIFactory::Place(disc->rectTransform(), {0.5f, 0.5f}, {0, 20}, {220, 220});
-  Button* close = UIFactory::CreateButton("Close", box->transform(), art.pill, kNoteColors[1], "CLOSE", 40);
+  Button* close =
+      UIFactory::CreateButton("Close", box->transform(), art.pill, kNoteColors[1], "CLOSE", 40);
   UIFactory::Place(*close->GetComponent<RectTransform>(), {0.5f, 0}, {0, 50}, {360, 110});
   GameObject* popupRef = &popup;
   close->onClick.Add([popupRef] { popupRef->SetActive(false); });
   auto* animator = popup.AddComponent<Animator>();
   AnimationClip show{"show", 0.35f, false, {}};
   show.tracks.push_back({"", AnimatedProperty::Alpha, {{0, Vector3(0)}, {0.25f, Vector3(1)}}});
-  show.tracks.push_back({"Box", AnimatedProperty::LocalScale, {{0, Vector3(0.7f)}, {0.25f, Vector3(1.05f)}, {0.35f, Vector3(1)}}, true});
+  show.tracks.push_back({"Box",
+                         AnimatedProperty::LocalScale,
+                         {{0, Vector3(0.7f)}, {0.25f, Vector3(1.05f)}, {0.35f, Vector3(1)}},
+                         true});
   animator->clips.push_back(show);
 }
 

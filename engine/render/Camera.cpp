@@ -60,9 +60,8 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
 }
 
 Vector3 Camera::ScreenToWorldPoint(float x, float y, float depthAlongForward) const {
-  return ViewportToWorldPoint(
-      {x / static_cast<float>(pixelWidth()), y / static_cast<float>(pixelHeight()),
-       depthAlongForward});
+  return ViewportToWorldPoint({x / static_cast<float>(pixelWidth()),
+                               y / static_cast<float>(pixelHeight()), depthAlongForward});
 }
 
 Ray Camera::ScreenPointToRay(float x, float y) const {

@@ -69,8 +69,8 @@ void DrawList::AddQuad(const Vector2 corners[4], const Vector2 uvs[4], Color32 c
 }
 
 void DrawList::AddRect(const Rect& rect, Color32 color) {
-  const Vector2 corners[4] = {rect.min(), {rect.xMin(), rect.yMax()}, rect.max(),
-                              {rect.xMax(), rect.yMin()}};
+  const Vector2 corners[4] = {
+      rect.min(), {rect.xMin(), rect.yMax()}, rect.max(), {rect.xMax(), rect.yMin()}};
   const Vector2 uvs[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
   AddQuad(corners, uvs, color, nullptr, BlendMode::Alpha);
 }

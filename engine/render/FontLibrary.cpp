@@ -71,7 +71,8 @@ std::vector<std::string> FontLibrary::Layout(const std::string& utf8, const Text
     std::size_t start = 0;
     while (start <= paragraph.size()) {
       const std::size_t space = paragraph.find(' ', start);
-      const std::string word = paragraph.substr(start, space == std::string::npos ? std::string::npos : space - start);
+      const std::string word =
+          paragraph.substr(start, space == std::string::npos ? std::string::npos : space - start);
       const std::string candidate = line.empty() ? word : line + " " + word;
       if (!line.empty() && LineWidth(font, candidate) > style.wrapWidth) {
         lines.push_back(line);
@@ -109,16 +110,20 @@ std::shared_ptr<Texture2D> FontLibrary::Render(const std::string& utf8, const Te
   const int skip = static_cast<int>(std::round(TTF_FontLineSkip(font) * style.lineSpacing));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, lines[i].c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended(font, lines[i].c_str(), SDL_Color{255, 255, 255, 255});
     if (!rendered) continue;
     SDL_Surface* line = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);
     if (!line) continue;
     const int free = width - line->w;
-    const int x0 = style.align == TextAlign::Left ? 0 : style.align == TextAlign::Center ? free / 2 : free;
+    const int x0 = style.align == TextAlign::Left     ? 0
+                   : style.align == TextAlign::Center ? free / 2
+                                                      : free;
     const int y0 = static_cast<int>(i) * skip;
     for (int y = 0; y < line->h && y0 + y < height; ++y) {
-      const auto* row = reinterpret_cast<const Color32*>(static_cast<const std::uint8_t*>(line->pixels) + y * line->pitch);
+      const auto* row = reinterpret_cast<const Color32*>(
+          static_cast<const std::uint8_t*>(line->pixels) + y * line->pitch);
       for (int x = 0; x < line->w; ++x) {
         const int px = x0 + x;
         if (px < 0 || px >= width) continue;

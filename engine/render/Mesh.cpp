@@ -34,8 +34,8 @@ std::shared_ptr<Mesh> Mesh::Plane(float width, float length, int segments) {
   for (int i = 0; i < segments; ++i) {
     const float z0 = -length * 0.5f + length * i / segments;
     const float z1 = -length * 0.5f + length * (i + 1) / segments;
-    AddQuad(*m, {-x, 0, z0}, {-x, 0, z1}, {x, 0, z1}, {x, 0, z0},
-            static_cast<float>(i) / segments, static_cast<float>(i + 1) / segments);
+    AddQuad(*m, {-x, 0, z0}, {-x, 0, z1}, {x, 0, z1}, {x, 0, z0}, static_cast<float>(i) / segments,
+            static_cast<float>(i + 1) / segments);
   }
   return m;
 }

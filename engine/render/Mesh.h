@@ -13,8 +13,8 @@ namespace Quorvel::Engine {
 class Mesh {
  public:
   std::vector<Vector3> vertices;
-  std::vector<Vector2> uv;       // one per vertex, or empty
-  std::vector<Color> colors;     // one per vertex, or empty (white)
+  std::vector<Vector2> uv;    // one per vertex, or empty
+  std::vector<Color> colors;  // one per vertex, or empty (white)
   std::vector<std::uint32_t> triangles;
 
   // A box centred on the origin with faces outwards.

@@ -24,8 +24,8 @@ float ParticleSystem::RandomValue() {
 }
 
 void ParticleSystem::Awake() {
-  m_state = randomSeed != 0 ? randomSeed
-                            : static_cast<std::uint32_t>(InstanceId() * 2654435761u) | 1u;
+  m_state =
+      randomSeed != 0 ? randomSeed : static_cast<std::uint32_t>(InstanceId() * 2654435761u) | 1u;
 }
 
 void ParticleSystem::OnEnable() {
@@ -80,7 +80,8 @@ void ParticleSystem::EmitOne() {
       break;
     }
     case ShapeType::Box:
-      offset = (Vector3(RandomValue(), RandomValue(), RandomValue()) - Vector3(0.5f)) * shape.boxSize;
+      offset =
+          (Vector3(RandomValue(), RandomValue(), RandomValue()) - Vector3(0.5f)) * shape.boxSize;
       break;
   }
   p.velocity = direction * Draw(main.startSpeed);
@@ -157,7 +158,8 @@ void ParticleSystem::Render(WorldBatch& batch) const {
     if (colorOverLifetime.enabled) c = c * colorOverLifetime.color.Evaluate(t);
     if (c.a <= 0) continue;
     float size = p.size * scale;
-    if (sizeOverLifetime.enabled) size *= Math::Lerp(sizeOverLifetime.start, sizeOverLifetime.end, t);
+    if (sizeOverLifetime.enabled)
+      size *= Math::Lerp(sizeOverLifetime.start, sizeOverLifetime.end, t);
     const Vector3 position = local ? Vector3(toWorld * Vector4(p.position, 1)) : p.position;
     batch.AddSpriteBillboard(position, Vector2(size), p.rotation, ToColor32(c), picture, blend);
   }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/render/Gradient.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
 namespace Quorvel::Engine {
@@ -73,7 +73,7 @@ class ParticleSystem : public Renderer {
   SizeOverLifetimeModule sizeOverLifetime;
   std::shared_ptr<Sprite> sprite;  // the default soft glow when empty
   BlendMode blend = BlendMode::Additive;
-  std::uint32_t randomSeed = 0;   // 0: seeded from the object's id
+  std::uint32_t randomSeed = 0;  // 0: seeded from the object's id
 
   // Starts emitting from the beginning of the duration (existing particles live on).
   void Play();

@@ -44,7 +44,7 @@ float Polygon(Vector2 p, const std::vector<Vector2>& v) {
     const Vector2 e = v[j] - v[i], w = p - v[i];
     const Vector2 b = w - e * Math::Clamp01(glm::dot(w, e) / glm::dot(e, e));
     d = std::min(d, glm::dot(b, b));
-    const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+    const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
   }
   return sign * std::sqrt(d);
@@ -131,7 +131,8 @@ std::shared_ptr<Sprite> Heart(int size) {
 
 std::shared_ptr<Sprite> PlayIcon(int size) {
   const float s = static_cast<float>(size);
-  const std::vector<Vector2> v{{s * 0.22f, s * 0.12f}, {s * 0.88f, s * 0.5f}, {s * 0.22f, s * 0.88f}};
+  const std::vector<Vector2> v{
+      {s * 0.22f, s * 0.12f}, {s * 0.88f, s * 0.5f}, {s * 0.22f, s * 0.88f}};
   return Square(size, [v](Vector2 p) { return Polygon(p, v) + 0.5f; });
 }
 

@@ -88,8 +88,8 @@ SDL_Texture* RenderDevice::Upload(const Texture2D& texture) {
   CachedTexture& cached = m_textures[texture.id()];
   if (cached.texture && cached.version == texture.version()) return cached.texture;
   if (!cached.texture) {
-    cached.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32,
-                                       SDL_TEXTUREACCESS_STATIC, texture.width(), texture.height());
+    cached.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       texture.width(), texture.height());
     if (!cached.texture) {
       Log::Error(std::string("RenderDevice: cannot create a texture: ") + SDL_GetError());
       m_textures.erase(texture.id());
@@ -98,7 +98,8 @@ SDL_Texture* RenderDevice::Upload(const Texture2D& texture) {
     cached.owner = texture.weak_from_this();
   }
   SDL_UpdateTexture(cached.texture, nullptr, texture.pixels().data(), texture.width() * 4);
-  SDL_SetTextureScaleMode(cached.texture, texture.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_SetTextureScaleMode(cached.texture,
+                          texture.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   cached.version = texture.version();
   return cached.texture;
 }
@@ -143,8 +144,8 @@ void RenderDevice::Present() { SDL_RenderPresent(m_renderer); }
 
 std::shared_ptr<Texture2D> RenderDevice::ReadPixels() {
   auto picture = Texture2D::Create(m_width, m_height);
-  if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32,
-                           picture->pixels().data(), m_width * 4) != 0) {
+  if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels().data(),
+                           m_width * 4) != 0) {
     Log::Error(std::string("RenderDevice::ReadPixels: ") + SDL_GetError());
     return nullptr;
   }

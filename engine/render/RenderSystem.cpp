@@ -90,7 +90,8 @@ void RenderSystem::TakeDueScreenshots() {
     if (!frame) frame = m_device->ReadPixels();
     request.taken = true;
     request.saved = frame && SavePng(*frame, request.file);
-    if (request.saved) Log::Info("screenshot " + request.file + " at " + std::to_string(Time::time) + " s");
+    if (request.saved)
+      Log::Info("screenshot " + request.file + " at " + std::to_string(Time::time) + " s");
   }
 }
 

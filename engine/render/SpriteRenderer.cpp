@@ -13,7 +13,8 @@ void SpriteRenderer::Render(WorldBatch& batch) const {
   const Vector2 pivot = sprite->pivot();
   if (faceCamera) {
     const Vector3 scale = t.lossyScale();
-    const Vector3 center = t.TransformPoint({(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0});
+    const Vector3 center =
+        t.TransformPoint({(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0});
     const float radians = t.eulerAngles().z * Math::Deg2Rad;
     const Vector2 scaled{size.x * scale.x * (flipX ? -1.0f : 1.0f),
                          size.y * scale.y * (flipY ? -1.0f : 1.0f)};

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
 namespace Quorvel::Engine {

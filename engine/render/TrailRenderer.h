@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/render/Gradient.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/Renderer.h"
 
 namespace Quorvel::Engine {
 

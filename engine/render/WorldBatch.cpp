@@ -156,7 +156,8 @@ void WorldBatch::AddMesh(const Mesh& mesh, const Matrix4& objectToWorld, const M
     if (!material.unlit) {
       const Vector3 normal = glm::cross(v[1] - v[0], v[2] - v[0]);
       const float length = glm::length(normal);
-      const float lambert = length > 0 ? std::max(0.0f, -glm::dot(normal / length, m_lightView)) : 0;
+      const float lambert =
+          length > 0 ? std::max(0.0f, -glm::dot(normal / length, m_lightView)) : 0;
       shade = kAmbient + kDiffuse * lambert;
     }
     Color32 c[3];
@@ -179,8 +180,8 @@ void WorldBatch::AddMesh(const Mesh& mesh, const Matrix4& objectToWorld, const M
 }
 
 void WorldBatch::AddBillboard(const Vector3& worldCenter, Vector2 size, float radians,
-                              Color32 color, const Texture2D* texture, Vector2 uvMin,
-                              Vector2 uvMax, BlendMode blend, float depthBias) {
+                              Color32 color, const Texture2D* texture, Vector2 uvMin, Vector2 uvMax,
+                              BlendMode blend, float depthBias) {
   const Vector3 c = ToView(worldCenter);
   const float reach = std::max(size.x, size.y) * 0.5f;
   if (c.z - reach < m_near || c.z > m_far) return;

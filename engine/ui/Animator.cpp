@@ -84,11 +84,21 @@ void Animator::Apply(const AnimationClip& clip, float time) {
     if (!target) continue;
     const Vector3 v = track.Evaluate(time);
     switch (track.property) {
-      case AnimatedProperty::LocalPosition: target->SetLocalPosition(v); break;
-      case AnimatedProperty::LocalScale: target->SetLocalScale(v); break;
-      case AnimatedProperty::LocalEulerAngles: target->SetLocalEulerAngles(v); break;
-      case AnimatedProperty::Alpha: SetAlpha(target->gameObject(), v.x); break;
-      case AnimatedProperty::Active: target->gameObject().SetActive(v.x >= 0.5f); break;
+      case AnimatedProperty::LocalPosition:
+        target->SetLocalPosition(v);
+        break;
+      case AnimatedProperty::LocalScale:
+        target->SetLocalScale(v);
+        break;
+      case AnimatedProperty::LocalEulerAngles:
+        target->SetLocalEulerAngles(v);
+        break;
+      case AnimatedProperty::Alpha:
+        SetAlpha(target->gameObject(), v.x);
+        break;
+      case AnimatedProperty::Active:
+        target->gameObject().SetActive(v.x >= 0.5f);
+        break;
     }
   }
 }

@@ -10,9 +10,7 @@ void Button::Awake() {
   if (!targetGraphic) targetGraphic.Reset(GetComponent<Graphic>());
 }
 
-bool Button::IsInteractable() const {
-  return interactable && GroupsAllowInteraction(gameObject());
-}
+bool Button::IsInteractable() const { return interactable && GroupsAllowInteraction(gameObject()); }
 
 void Button::LateUpdate() {
   Graphic* graphic = targetGraphic.Get();

@@ -15,8 +15,8 @@ namespace {
 void Walk(GameObject& object, UIVisit state, const std::function<void(const UIVisit&)>& visit) {
   if (!object.activeInHierarchy()) return;
   if (RectTransform* rt = object.GetComponent<RectTransform>()) rt->Refresh();
-  UIVisit here{object, state.alpha, state.interactable, state.blocksRaycasts, state.clipped,
-               state.clip};
+  UIVisit here{object,        state.alpha, state.interactable, state.blocksRaycasts,
+               state.clipped, state.clip};
   if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
     if (group->ignoreParentGroups) {
       here.alpha = group->alpha;

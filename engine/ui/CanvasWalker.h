@@ -15,11 +15,11 @@ class GameObject;
 
 struct UIVisit {
   GameObject& object;
-  float alpha = 1;            // product of the canvas groups above and on the object
-  bool interactable = true;   // every group above allows interaction
-  bool blocksRaycasts = true; // every group above lets its graphics catch touches
+  float alpha = 1;             // product of the canvas groups above and on the object
+  bool interactable = true;    // every group above allows interaction
+  bool blocksRaycasts = true;  // every group above lets its graphics catch touches
   bool clipped = false;
-  Rect clip;                  // screen pixels, when clipped
+  Rect clip;  // screen pixels, when clipped
 };
 
 void WalkCanvas(Canvas& canvas, const std::function<void(const UIVisit&)>& visit);

@@ -86,9 +86,15 @@ void Image::PopulateFilled(UIDrawContext& context, const Rect& r, Color32 c) con
   }
   float f0x = 0, f1x = 1, f0y = 0, f1y = 1;
   if (fillMethod == FillMethod::Horizontal) {
-    if (fillOrigin == FillOrigin::Right) f0x = 1 - fill; else f1x = fill;
+    if (fillOrigin == FillOrigin::Right)
+      f0x = 1 - fill;
+    else
+      f1x = fill;
   } else {
-    if (fillOrigin == FillOrigin::Top) f0y = 1 - fill; else f1y = fill;
+    if (fillOrigin == FillOrigin::Top)
+      f0y = 1 - fill;
+    else
+      f1y = fill;
   }
   const Rect part = Rect::MinMax({r.xMin() + f0x * r.width, r.yMin() + f0y * r.height},
                                  {r.xMin() + f1x * r.width, r.yMin() + f1y * r.height});
@@ -107,10 +113,18 @@ void Image::PopulateRadial(UIDrawContext& context, const Rect& r, Color32 c) con
   if (half.x <= 0 || half.y <= 0) return;
   float start = 0;
   switch (fillOrigin) {
-    case FillOrigin::Bottom: start = -Math::Pi * 0.5f; break;
-    case FillOrigin::Right: start = 0; break;
-    case FillOrigin::Top: start = Math::Pi * 0.5f; break;
-    case FillOrigin::Left: start = Math::Pi; break;
+    case FillOrigin::Bottom:
+      start = -Math::Pi * 0.5f;
+      break;
+    case FillOrigin::Right:
+      start = 0;
+      break;
+    case FillOrigin::Top:
+      start = Math::Pi * 0.5f;
+      break;
+    case FillOrigin::Left:
+      start = Math::Pi;
+      break;
   }
   const float sweep = fill * 2 * Math::Pi * (fillClockwise ? -1.0f : 1.0f);
   // Sample the sweep finely and at every corner, so the edge follows the rectangle exactly.

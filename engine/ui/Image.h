@@ -24,8 +24,8 @@ class Image : public Graphic {
   FillOrigin fillOrigin = FillOrigin::Left;
   float fillAmount = 1;
   bool fillClockwise = true;
-  bool fillCenter = true;         // sliced: draw the middle
-  bool preserveAspect = false;    // simple and filled: keep the sprite's shape inside the rect
+  bool fillCenter = true;             // sliced: draw the middle
+  bool preserveAspect = false;        // simple and filled: keep the sprite's shape inside the rect
   float pixelsPerUnitMultiplier = 1;  // sliced: larger values draw thinner borders
 
   // Sizes the rectangle to the sprite's pixels (at 100 pixels per unit, one canvas unit each).

@@ -73,7 +73,9 @@ float ListView::NormalizedScrollPosition() const {
   return size > 0 ? Math::Clamp01(m_scroll / size) : 0;
 }
 
-void ListView::SetNormalizedScrollPosition(float t) { SetScrollPosition(Math::Clamp01(t) * ScrollSize()); }
+void ListView::SetNormalizedScrollPosition(float t) {
+  SetScrollPosition(Math::Clamp01(t) * ScrollSize());
+}
 
 void ListView::SetScrollPosition(float position) {
   m_velocity = 0;
@@ -156,7 +158,8 @@ void ListView::Layout() {
     const float top = m_scroll, bottom = m_scroll + m_lastViewport;
     first = static_cast<int>(std::upper_bound(m_ends.begin(), m_ends.end(), top) - m_ends.begin());
     last = static_cast<int>(std::lower_bound(m_offsets.begin(), m_offsets.end(), bottom) -
-                            m_offsets.begin()) - 1;
+                            m_offsets.begin()) -
+           1;
     first = std::max(0, first - spareCells);
     last = std::min(count - 1, last + spareCells);
   }

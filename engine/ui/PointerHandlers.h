@@ -10,10 +10,10 @@ namespace Quorvel::Engine {
 
 struct PointerEventData {
   int pointerId = 0;
-  Vector2 position{0, 0};       // screen pixels, origin bottom-left
+  Vector2 position{0, 0};  // screen pixels, origin bottom-left
   Vector2 pressPosition{0, 0};
-  Vector2 delta{0, 0};          // since the previous event of this pointer
-  Vector2 scrollDelta{0, 0};    // wheel notches, for scroll events
+  Vector2 delta{0, 0};        // since the previous event of this pointer
+  Vector2 scrollDelta{0, 0};  // wheel notches, for scroll events
 };
 
 class PointerHandler {

@@ -14,7 +14,8 @@ RectTransform* RectTransform::ParentRect() const {
 
 Rect RectTransform::rect() const {
   Vector2 size = m_sizeDelta;
-  if (const RectTransform* parent = ParentRect()) size += parent->size() * (m_anchorMax - m_anchorMin);
+  if (const RectTransform* parent = ParentRect())
+    size += parent->size() * (m_anchorMax - m_anchorMin);
   return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
 }
 

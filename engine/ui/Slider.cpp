@@ -39,7 +39,10 @@ void Slider::UpdateVisuals() {
   const float t = normalizedValue();
   if (RectTransform* fill = fillRect.Get()) {
     Vector2 lo{0, 0}, hi{1, 1};
-    if (reversed) lo[axis] = 1 - t; else hi[axis] = t;
+    if (reversed)
+      lo[axis] = 1 - t;
+    else
+      hi[axis] = t;
     fill->SetAnchors(lo, hi);
   }
   if (RectTransform* handle = handleRect.Get()) {

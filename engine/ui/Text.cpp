@@ -18,7 +18,7 @@ TextStyle Text::StyleAt(int size, float scale, float rectWidth) const {
   TextStyle style;
   style.font = font;
   style.pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));
-  style.align = Column(alignment) == 0 ? TextAlign::Left
+  style.align = Column(alignment) == 0   ? TextAlign::Left
                 : Column(alignment) == 1 ? TextAlign::Center
                                          : TextAlign::Right;
   style.wrapWidth = wrap ? rectWidth * scale : 0;
@@ -58,7 +58,12 @@ void Text::Populate(UIDrawContext& context) {
   if (!m_cache.picture || m_cache.text != text || m_cache.font != font ||
       m_cache.pixelSize != style.pixelSize || m_cache.wrapWidth != style.wrapWidth ||
       m_cache.align != style.align || m_cache.lineSpacing != style.lineSpacing) {
-    m_cache = {text, font, style.pixelSize, style.wrapWidth, style.lineSpacing, style.align,
+    m_cache = {text,
+               font,
+               style.pixelSize,
+               style.wrapWidth,
+               style.lineSpacing,
+               style.align,
                context.fonts->Render(text, style)};
   }
   if (!m_cache.picture) return;

@@ -38,8 +38,8 @@ Image* CreateImage(const std::string& name, Transform& parent, std::shared_ptr<S
   return image;
 }
 
-Text* CreateText(const std::string& name, Transform& parent, const std::string& text,
-                 int fontSize, const Color& color) {
+Text* CreateText(const std::string& name, Transform& parent, const std::string& text, int fontSize,
+                 const Color& color) {
   auto* label = CreateElement(name, parent)->AddComponent<Text>();
   label->text = text;
   label->fontSize = fontSize;

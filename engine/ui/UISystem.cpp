@@ -34,7 +34,8 @@ void UISystem::RouteTouches() {
     switch (touch.phase) {
       case TouchPhase::Began:
         m_touchesOnUI.erase(touch.fingerId);
-        if (m_events.PointerDown(touch.fingerId, touch.position)) m_touchesOnUI.insert(touch.fingerId);
+        if (m_events.PointerDown(touch.fingerId, touch.position))
+          m_touchesOnUI.insert(touch.fingerId);
         break;
       case TouchPhase::Moved:
         m_events.PointerMove(touch.fingerId, touch.position);
@@ -55,7 +56,8 @@ void UISystem::RouteTouches() {
     }
     return true;
   });
-  if (input->scrollDelta() != Vector2(0)) m_events.Scroll(input->scrollPosition(), input->scrollDelta());
+  if (input->scrollDelta() != Vector2(0))
+    m_events.Scroll(input->scrollPosition(), input->scrollDelta());
 }
 
 void UISystem::Draw(DrawList& list) {

@@ -73,7 +73,8 @@ TEST(CameraMath, SmoothDampApproachesWithoutOvershootAndRespectsMaxSpeed) {
 
   Vector3 v{0};
   Vector3 p{0};
-  for (int i = 0; i < 600; ++i) p = Math::SmoothDamp(p, Vector3(3, 0, -4), v, 0.2f, 1000, 1 / 60.0f);
+  for (int i = 0; i < 600; ++i)
+    p = Math::SmoothDamp(p, Vector3(3, 0, -4), v, 0.2f, 1000, 1 / 60.0f);
   EXPECT_NEAR(p.x, 3, 1e-3f);
   EXPECT_NEAR(p.z, -4, 1e-3f);
   EXPECT_EQ(Math::SmoothDamp(5.0f, 10.0f, velocity, 1, 1, 0), 5.0f);

@@ -90,7 +90,8 @@ TEST_F(HeadlessPicture, ObjectsBehindTheCameraAndAcrossTheNearPlaneDrawSafely) {
   renderer->material->unlit = true;
   runtime.Step(1 / 60.0f);
   const auto picture = render->Capture();
-  EXPECT_EQ(At(*picture, 0.5f, 0.02f), (Color32{0, 255, 255, 255}));  // the floor reaches the bottom
+  EXPECT_EQ(At(*picture, 0.5f, 0.02f),
+            (Color32{0, 255, 255, 255}));  // the floor reaches the bottom
   EXPECT_EQ(At(*picture, 0.5f, 0.9f), (Color32{0, 0, 128, 255}));
 }
 

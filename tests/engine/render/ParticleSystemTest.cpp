@@ -92,8 +92,11 @@ TEST(Gradient, EvaluatesBetweenKeysAndHoldsTheEnds) {
   struct Case {
     float t, r, b, a;
   };
-  const Case cases[] = {{-1, 1, 0, 1}, {0, 1, 0, 1}, {0.25f, 0.75f, 0.25f, 0.5f},
-                        {0.5f, 0.5f, 0.5f, 0}, {2, 0, 1, 0}};
+  const Case cases[] = {{-1, 1, 0, 1},
+                        {0, 1, 0, 1},
+                        {0.25f, 0.75f, 0.25f, 0.5f},
+                        {0.5f, 0.5f, 0.5f, 0},
+                        {2, 0, 1, 0}};
   for (const Case& c : cases) {
     const Color color = g.Evaluate(c.t);
     EXPECT_NEAR(color.r, c.r, 1e-5f) << c.t;

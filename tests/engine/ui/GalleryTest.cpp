@@ -16,7 +16,8 @@ TEST(UiGallery, HeadlessScreenshotsShowTheSceneAndTheWidgets) {
   options.headless = true;
   options.width = 360;
   options.height = 640;
-  options.screenshots = {(dir / "early.png").string() + "@0.1", (dir / "late.png").string() + "@0.5"};
+  options.screenshots = {(dir / "early.png").string() + "@0.1",
+                         (dir / "late.png").string() + "@0.5"};
   ASSERT_EQ(Tarvona::RunUiGallery(options), 0);
   for (const char* name : {"early.png", "late.png"}) {
     auto picture = Engine::Texture2D::LoadPng(dir / name);

@@ -1,6 +1,6 @@
+#include "UiFixture.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/SafeArea.h"
-#include "UiFixture.h"
 
 using namespace Quorvel::Engine;
 
@@ -59,8 +59,11 @@ TEST_F(Layout, CanvasScaleFollowsTheReferenceResolution) {
     int width, height;
     float match, scale;
   };
-  const Case cases[] = {{1080, 1920, 0, 1}, {540, 960, 0, 0.5f}, {1080, 2340, 0, 1},
-                        {1536, 2048, 1, 2048.0f / 1920}, {1536, 2048, 0, 1536.0f / 1080},
+  const Case cases[] = {{1080, 1920, 0, 1},
+                        {540, 960, 0, 0.5f},
+                        {1080, 2340, 0, 1},
+                        {1536, 2048, 1, 2048.0f / 1920},
+                        {1536, 2048, 0, 1536.0f / 1080},
                         {1080, 3840, 0.5f, std::sqrt(2.0f)}};
   GameObject* scaled = UIFactory::CreateCanvas("Scaled", {1080, 1920});
   auto* scaler = scaled->GetComponent<CanvasScaler>();

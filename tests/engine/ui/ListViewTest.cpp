@@ -1,7 +1,7 @@
+#include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ListView.h"
-#include "UiFixture.h"
 
 using namespace Quorvel::Engine;
 
@@ -19,7 +19,9 @@ class Rows : public Component, public ListViewDataSource {
   const Template* prefab = nullptr;
   int count = 10000;
   int GetNumberOfCells(ListView&) override { return count; }
-  float GetCellViewSize(ListView&, int dataIndex) override { return dataIndex % 2 ? 150.0f : 100.0f; }
+  float GetCellViewSize(ListView&, int dataIndex) override {
+    return dataIndex % 2 ? 150.0f : 100.0f;
+  }
   ListViewCell* GetCellView(ListView& list, int, int) override { return list.GetCellView(*prefab); }
 };
 

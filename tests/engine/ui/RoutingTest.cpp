@@ -1,7 +1,7 @@
+#include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "UiFixture.h"
 
 using namespace Quorvel::Engine;
 

@@ -1,5 +1,6 @@
 #pragma once
-// A headless runtime with input, the renderer and the UI (in that order), and a canvas whose units are output pixels.
+// A headless runtime with input, the renderer and the UI (in that order), and a canvas whose units
+// are output pixels.
 
 #include <gtest/gtest.h>
 

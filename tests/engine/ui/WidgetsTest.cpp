@@ -1,10 +1,10 @@
+#include "UiFixture.h"
 #include "engine/render/Pictures.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "UiFixture.h"
 
 using namespace Quorvel::Engine;
 
@@ -46,7 +46,8 @@ TEST_F(Widgets, FillAmountShowsThatShareOfTheImage) {
     Frame();
     const auto picture = render->Capture();
     auto red = [&](Vector2 p) {
-      return picture->GetPixel(static_cast<int>(p.x), picture->height() - 1 - static_cast<int>(p.y)).r > 200;
+      return picture->GetPixel(static_cast<int>(p.x), picture->height() - 1 - static_cast<int>(p.y))
+                 .r > 200;
     };
     if (c.amount > 0) {
       EXPECT_TRUE(red(c.lit)) << static_cast<int>(c.method) << " " << c.amount;
@@ -81,15 +82,15 @@ TEST_F(Widgets, SlicedPanelsKeepTheirCornersAtAnySize) {
   EXPECT_EQ(panel->type, Image::Type::Sliced);
   UIFactory::Place(panel->rectTransform(), {0, 0}, {20, 20}, {320, 100});
   Frame();
-  EXPECT_GT(Pixel(180, 70).g, 240);   // the middle stretches
-  EXPECT_LT(Pixel(21, 21).g, 60);     // the rounded corner stays round
+  EXPECT_GT(Pixel(180, 70).g, 240);  // the middle stretches
+  EXPECT_LT(Pixel(21, 21).g, 60);    // the rounded corner stays round
   EXPECT_GT(Pixel(40, 70).g, 240);
 }
 
 TEST_F(Widgets, SliderValueMovesFillAndHandleAndDragSetsIt) {
-  Slider* slider = UIFactory::CreateSlider("Slider", canvas->transform(), nullptr,
-                                           Pictures::Circle(32), {0.2f, 0.2f, 0.2f, 1},
-                                           {0, 1, 0, 1}, {1, 1, 1, 1});
+  Slider* slider =
+      UIFactory::CreateSlider("Slider", canvas->transform(), nullptr, Pictures::Circle(32),
+                              {0.2f, 0.2f, 0.2f, 1}, {0, 1, 0, 1}, {1, 1, 1, 1});
   UIFactory::Place(Rt(&slider->gameObject()), {0, 0}, {30, 300}, {300, 20});
   std::vector<float> changes;
   slider->onValueChanged.Add([&](float v) { changes.push_back(v); });
@@ -118,12 +119,14 @@ TEST_F(Widgets, AnimatorPlaysNamedClipsOfKeyedProperties) {
   banner->AddComponent<CanvasGroup>();
   auto* animator = banner->AddComponent<Animator>();
   AnimationClip show{"show", 1, false, {}};
-  show.tracks.push_back({"", AnimatedProperty::LocalScale, {{0, Vector3(0)}, {0.5f, Vector3(2)}, {1, Vector3(1)}}});
+  show.tracks.push_back(
+      {"", AnimatedProperty::LocalScale, {{0, Vector3(0)}, {0.5f, Vector3(2)}, {1, Vector3(1)}}});
   show.tracks.push_back({"", AnimatedProperty::Alpha, {{0, Vector3(0)}, {1, Vector3(1)}}});
   show.tracks.push_back({"Icon", AnimatedProperty::Active, {{0, Vector3(0)}, {0.5f, Vector3(1)}}});
   animator->clips.push_back(show);
   AnimationClip spin{"spin", 1, true, {}};
-  spin.tracks.push_back({"", AnimatedProperty::LocalEulerAngles, {{0, Vector3(0)}, {1, Vector3(0, 0, 90)}}});
+  spin.tracks.push_back(
+      {"", AnimatedProperty::LocalEulerAngles, {{0, Vector3(0)}, {1, Vector3(0, 0, 90)}}});
   animator->clips.push_back(spin);
   std::vector<std::string> finished;
   animator->clipFinished.Add([&](const std::string& name) { finished.push_back(name); });
