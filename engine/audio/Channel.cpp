@@ -82,8 +82,9 @@ unsigned Channel::PositionMs() const {
 unsigned Channel::LengthMs() const { return m_sound->LengthMs(); }
 
 void Channel::SetPositionMs(unsigned ms) {
+  // Rounded up, so that the position reads back as the milliseconds asked for.
   const std::int64_t frame = std::min<std::int64_t>(
-      static_cast<std::int64_t>(ms) * m_sound->sampleRate() / 1000, m_sound->frames() - 1);
+      (static_cast<std::int64_t>(ms) * m_sound->sampleRate() + 999) / 1000, m_sound->frames() - 1);
   const bool ended = !IsPlaying();
   // A stopped source takes the offset when it next plays.
   alSourcei(m_source, AL_SAMPLE_OFFSET, static_cast<ALint>(frame));

@@ -79,7 +79,9 @@ void FftUnit::Analyse(std::span<const float> samples, Spectrum& out) {
   // Twice the magnitude over the window's sum: a sine's energy is split over ± frequencies.
   const float scale = 2.0f / m_windowGain;
   for (std::size_t k = 0; k < n / 2; ++k) {
-    out.bins[k] = std::hypot(m_plan->output[k].r, m_plan->output[k].i) * scale;
+    const float re = m_plan->output[k].r;
+    const float im = m_plan->output[k].i;
+    out.bins[k] = std::sqrt(re * re + im * im) * scale;
   }
 }
 

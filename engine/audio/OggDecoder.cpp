@@ -21,6 +21,7 @@ std::size_t Read(void* out, std::size_t size, std::size_t count, void* source) {
   if (size == 0) return 0;
   const std::size_t available = (stream.bytes.size() - stream.offset) / size;
   const std::size_t n = std::min(count, available);
+  if (n == 0) return 0;
   std::memcpy(out, stream.bytes.data() + stream.offset, n * size);
   stream.offset += n * size;
   return n;
