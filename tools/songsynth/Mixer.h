@@ -24,7 +24,7 @@ struct MixSettings {
   double delaySeconds = 0.375;
   float delayFeedback = 0.35f;
   float reverbLevel = 0.9f;
-  float peak = 0.89f;  // the loudest sample after limiting
+  float peak = 0.8f;  // the loudest sample after limiting; OGG coding overshoots a little
   std::uint64_t seed = 1;
 };
 

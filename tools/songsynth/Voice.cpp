@@ -17,6 +17,37 @@ constexpr double TwoPi = 2 * std::numbers::pi;
 constexpr int ControlInterval = 16;  // samples between filter coefficient updates
 constexpr double EndFadeSeconds = 0.004;
 
+// Sine of a phase in cycles, from a table: a libm sine per sample would take most of the render.
+class SineTable {
+ public:
+  static const SineTable& Get() {
+    static const SineTable table;
+    return table;
+  }
+  float operator()(double cycles) const {
+    double at = (cycles - static_cast<double>(static_cast<long long>(cycles))) * Size;
+    if (at < 0) at += Size;
+    const auto i = std::min(static_cast<std::size_t>(at), Size - 1);  // at may round up to Size
+    const auto frac = static_cast<float>(at - static_cast<double>(i));
+    return m_values[i] + (m_values[i + 1] - m_values[i]) * frac;
+  }
+
+ private:
+  static constexpr std::size_t Size = 4096;
+  SineTable() : m_values(Size + 1) {
+    for (std::size_t i = 0; i <= Size; ++i) {
+      m_values[i] = static_cast<float>(std::sin(TwoPi * static_cast<double>(i) / Size));
+    }
+  }
+  std::vector<float> m_values;
+};
+
+// Advances a phase in cycles and keeps it in [0, 1).
+void Advance(double& phase, double cycles) {
+  phase += cycles;
+  while (phase >= 1) phase -= 1;
+}
+
 // Band-limited step correction, so saws and squares do not alias into hiss at high notes.
 float PolyBlep(double t, double dt) {
   if (t < dt) {
@@ -140,6 +171,7 @@ void RenderLayer(const Layer& layer, const NoteSpec& note, int rate, Rng& rng, f
     const float gainL = std::cos(angle) * layer.gain / std::sqrt(static_cast<float>(unison));
     const float gainR = std::sin(angle) * layer.gain / std::sqrt(static_cast<float>(unison));
 
+    const SineTable& sine = SineTable::Get();
     double phase = unison > 1 ? rng.Uniform() : 0;
     double modPhase = 0;
     std::optional<PluckString> pluck;
@@ -164,7 +196,7 @@ void RenderLayer(const Layer& layer, const NoteSpec& note, int rate, Rng& rng, f
       float x = 0;
       switch (layer.wave) {
         case Wave::Sine:
-          x = static_cast<float>(std::sin(TwoPi * phase));
+          x = sine(phase);
           break;
         case Wave::Triangle:
           x = static_cast<float>(4 * std::abs(phase - 0.5) - 1);
@@ -185,14 +217,11 @@ void RenderLayer(const Layer& layer, const NoteSpec& note, int rate, Rng& rng, f
           x = pluck->Next();
           break;
         case Wave::Fm:
-          x = static_cast<float>(
-              std::sin(TwoPi * phase + fmIndex.Next() * std::sin(TwoPi * modPhase)));
-          modPhase += dt * layer.fmRatio;
-          modPhase -= std::floor(modPhase);
+          x = sine(phase + fmIndex.Next() * sine(modPhase) / TwoPi);
+          Advance(modPhase, dt * layer.fmRatio);
           break;
       }
-      phase += dt;
-      phase -= std::floor(phase);
+      Advance(phase, dt);
       if (layer.filter != FilterType::None) x = filter.Process(x, layer.filter);
       float level = envelope.Next();
       if (n >= fadeStart)

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/EventBank.h"
+#include "engine/audio/EventSystem.h"
 #include "engine/audio/OggDecoder.h"
 #include "tools/songsynth/Files.h"
 
@@ -40,6 +44,14 @@ TEST(EffectBank, EveryGamePathHasSoundsTheBuildMadeThatDecode) {
       EXPECT_TRUE(decoded.pcm) << file << ": " << decoded.error;
     }
   }
+}
+
+TEST(EffectBank, EveryGamePathPlaysFromTheAssetRoots) {
+  AudioSystem audio(AudioOutput::Null);
+  for (const char* path : GamePaths) EXPECT_TRUE(audio.Events().PlayOneShot(path)) << path;
+  std::vector<float> out(2 * 4410);
+  audio.Render(out);
+  EXPECT_GT(*std::max_element(out.begin(), out.end()), 0.05f);
 }
 
 }  // namespace
