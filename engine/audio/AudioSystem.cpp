@@ -127,10 +127,10 @@ void AudioSystem::Advance(double seconds) {
   m_pendingFrames += seconds * m_sampleRate;
   auto frames = static_cast<std::size_t>(m_pendingFrames);
   m_pendingFrames -= static_cast<double>(frames);
-  std::vector<float> scratch(2 * std::min(frames, RenderChunkFrames));
+  m_scratch.resize(2 * RenderChunkFrames);
   while (frames > 0) {
     const std::size_t n = std::min(frames, RenderChunkFrames);
-    Render(std::span(scratch).first(2 * n));
+    Render(std::span(m_scratch).first(2 * n));
     frames -= n;
   }
 }

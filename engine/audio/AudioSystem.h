@@ -19,6 +19,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/PcmData.h"
 #include "engine/audio/Sound.h"
@@ -75,6 +76,7 @@ class AudioSystem {
   std::unique_ptr<Device> m_device;
   int m_sampleRate = LoopbackRate;
   double m_pendingFrames = 0;
+  std::vector<float> m_scratch;  // what Advance mixes and drops
   std::map<std::string, std::unique_ptr<ChannelGroup>, std::less<>> m_groups;
   std::unique_ptr<EventSystem> m_events;
 };
