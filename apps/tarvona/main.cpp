@@ -7,7 +7,9 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
+#include "apps/tarvona/UiGallery.h"
 #include "engine/core/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "game/scenes/ChartStartRun.h"
@@ -16,7 +18,11 @@ namespace {
 
 struct Options {
   bool headless = false;
+  bool uiGallery = false;
   std::string chartFile;
+  std::vector<std::string> screenshots;
+  int width = 720;
+  int height = 1280;
   std::string dataDir;
   unsigned seed = 1;
   float fixedDt = 1.0f / 60.0f;
@@ -73,6 +79,11 @@ int main(int argc, char** argv) {
   Options options;
   app.add_flag("--headless", options.headless, "run without a window or sound device");
   app.add_option("--chart", options.chartFile, "run the start of a game on this chart file");
+  app.add_flag("--ui-gallery", options.uiGallery, "show every UI widget over a small 3D scene");
+  app.add_option("--screenshot", options.screenshots, "save a PNG of the frame: FILE@SECONDS")
+      ->allow_extra_args(false);
+  app.add_option("--width", options.width, "width of the window or headless picture");
+  app.add_option("--height", options.height, "height of the window or headless picture");
   app.add_option("--data-dir", options.dataDir, "folder for the player's data");
   app.add_option("--seed", options.seed, "seed of the random generator");
   app.add_option("--fixed-dt", options.fixedDt, "frame time in seconds for headless runs");
@@ -80,6 +91,15 @@ int main(int argc, char** argv) {
 
   Quorvel::Engine::Random::InitState(options.seed);
   RunDataFolder dataFolder(options);
+  if (options.uiGallery) {
+    Quorvel::Tarvona::UiGalleryOptions gallery;
+    gallery.headless = options.headless;
+    gallery.width = options.width;
+    gallery.height = options.height;
+    gallery.screenshots = options.screenshots;
+    gallery.fixedDeltaTime = options.headless ? options.fixedDt : 0;
+    return Quorvel::Tarvona::RunUiGallery(gallery);
+  }
   if (!options.chartFile.empty()) return RunChart(options);
   std::cout << "Nothing to run yet: try --headless --chart FILE\n";
   return 0;
