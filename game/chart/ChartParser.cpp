@@ -18,8 +18,8 @@ ChartReadResult ReadChart(std::string_view text) {
   try {
     json = nlohmann::json::parse(text);
   } catch (const nlohmann::json::out_of_range& e) {
-    return Refuse(std::string("the chart holds a number that is not a finite number (") +
-                  e.what() + ")");
+    return Refuse(std::string("the chart holds a number that is not a finite number (") + e.what() +
+                  ")");
   } catch (const nlohmann::json::exception& e) {
     return Refuse(std::string("the chart is not valid JSON (") + e.what() + ")");
   }
@@ -40,6 +40,8 @@ ChartReadResult ReadChart(std::string_view text) {
     return Refuse("the chart has " + std::to_string(events.size()) + " events; at least " +
                   std::to_string(MinChartEvents) + " are needed");
   }
+  // The road moves DurationNote times the base speed: at 0 or below no note ever arrives.
+  if (chart.DurationNote <= 0) return Refuse("DurationNote must be above 0");
   return {std::move(chart), {}};
 }
 
