@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/core/SingletonMono.h"
+#include "game/profile/SongDataModel.h"
 
 namespace Quorvel {
 
@@ -25,10 +26,25 @@ class TrackingManager : public SingletonMono<TrackingManager> {
   void LogEvent(const std::string& eventName,
                 std::vector<std::pair<std::string, std::string>> parameters);
 
+  // Song events. The play type given at the start is used by the later events of that game.
+  void LogSongStart(const SongDataModel& songData, const std::string& songPlayType);
+  // The first fifty different songs played on this device each log one numbered event.
+  void LogSongOrder(const SongDataModel& songData);
+  // The song's first-play order number on this device, given now if it has none yet.
+  int GetSongOrder(int songID);
+  // How often the counter was raised before, then raises it.
+  int GetEventAccumulatedCount(const std::string& eventName);
+  std::string GetConnectStatus() const;
+
   const std::vector<AnalyticsEvent>& SentEvents() const { return m_sent; }
 
  private:
+  using Parameters = std::vector<std::pair<std::string, std::string>>;
+  Parameters LogSongInformation(const std::string& eventName, const SongDataModel& songData);
+  int AssignSongOrder(int songID);
+
   std::vector<AnalyticsEvent> m_sent;
+  std::string m_songPlayType;
 };
 
 }  // namespace Quorvel

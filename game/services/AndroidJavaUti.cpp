@@ -1,0 +1,7 @@
+#include "game/services/AndroidJavaUti.h"
+
+namespace Quorvel {
+
+std::string AndroidJavaUti::GetNetworkCountryISO() { return {}; }
+
+}  // namespace Quorvel
