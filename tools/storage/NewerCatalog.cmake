@@ -1,0 +1,16 @@
+# cmake -DCATALOG=built-in.json -DEXTRA=ExtraSongs.json -DOUT=server.json -P NewerCatalog.cmake
+# The built-in song list with EXTRA's songs appended and its Version raised by one.
+file(READ ${CATALOG} catalog)
+file(READ ${EXTRA} extra)
+string(JSON version GET ${catalog} Version)
+math(EXPR version "${version} + 1")
+string(JSON catalog SET ${catalog} Version ${version})
+string(JSON count LENGTH ${catalog} ListSong)
+string(JSON extra_count LENGTH ${extra} ListSong)
+math(EXPR last "${extra_count} - 1")
+foreach(index RANGE ${last})
+  string(JSON song GET ${extra} ListSong ${index})
+  math(EXPR at "${count} + ${index}")
+  string(JSON catalog SET ${catalog} ListSong ${at} ${song})
+endforeach()
+file(WRITE ${OUT} "${catalog}\n")
