@@ -121,14 +121,15 @@ std::vector<int> PhrasePitches(const Phrase& phrase, const SectionSpan& section,
     const int distance = to - from;
     for (int k = 1; k <= between; ++k) {
       int degree;
-      if (std::abs(distance) > between) {
+      if (std::abs(distance) > between) {  // too far for single steps: spread them evenly
         degree =
             from + static_cast<int>(std::lround(static_cast<double>(distance) * k / (between + 1)));
+      } else if (k == between) {  // the approach, a step before the target
+        degree = to + (distance >= 0 ? -1 : 1);
+      } else if (distance == 0) {  // around a repeated note
+        degree = from + k % 2;
       } else {
-        const int approach = distance >= 0 ? -1 : 1;  // arrive at b from the side we come from
-        const int neighbour = k % 2 == 1 ? 1 : 0;
-        degree = k == between ? to + approach
-                              : from + (distance == 0 ? neighbour : (distance > 0 ? k : -k));
+        degree = from + (distance > 0 ? k : -k);
       }
       pitches[a + static_cast<std::size_t>(k)] =
           std::clamp(key.PitchOfDegree(degree), lead.low, lead.high);
