@@ -11,7 +11,7 @@ namespace Quorvel::Engine {
 
 namespace {
 
-constexpr int kStrongest = 255;
+constexpr int kStrongestPulse = 255;
 
 // SDL's first haptic device, opened on the first pulse; absent when there is none.
 class SdlRumble {
@@ -36,7 +36,7 @@ class SdlRumble {
 
   void Play(const HapticPulse& pulse) {
     if (!m_haptic) return;
-    const float strength = static_cast<float>(pulse.strength) / kStrongest;
+    const float strength = static_cast<float>(pulse.strength) / kStrongestPulse;
     SDL_HapticRumblePlay(m_haptic, strength, static_cast<Uint32>(pulse.durationMs));
   }
 
@@ -45,12 +45,12 @@ class SdlRumble {
   SDL_Haptic* m_haptic = nullptr;
 };
 
-void PlayOnPlatform(const HapticPulse& pulse) {
+void PlayOnPlatformDevice(const HapticPulse& pulse) {
   static SdlRumble rumble;
   rumble.Play(pulse);
 }
 
-Haptics::Device& CurrentDevice() {
+Haptics::Device& CurrentHapticDevice() {
   static Haptics::Device device;
   return device;
 }
@@ -59,16 +59,16 @@ Haptics::Device& CurrentDevice() {
 
 void Haptics::Play(const HapticPulse& pulse) {
   if (pulse.durationMs <= 0 || pulse.strength <= 0) return;
-  const HapticPulse clamped{pulse.durationMs, std::min(pulse.strength, kStrongest)};
-  if (const Device& device = CurrentDevice()) {
+  const HapticPulse clamped{pulse.durationMs, std::min(pulse.strength, kStrongestPulse)};
+  if (const Device& device = CurrentHapticDevice()) {
     device(clamped);
   } else {
-    PlayOnPlatform(clamped);
+    PlayOnPlatformDevice(clamped);
   }
 }
 
 Haptics::Device Haptics::SetDevice(Device device) {
-  return std::exchange(CurrentDevice(), std::move(device));
+  return std::exchange(CurrentHapticDevice(), std::move(device));
 }
 
 }  // namespace Quorvel::Engine

@@ -15,14 +15,14 @@ constexpr std::array<std::string_view, 8> kPriceTypeNames = {
     "None", "Ads", "Coin", "Reserved", "Free", "Level", "Gacha", "DailyReward"};
 
 template <std::size_t N>
-std::string_view NameAt(const std::array<std::string_view, N>& names, int value) {
+std::string_view NameOfValue(const std::array<std::string_view, N>& names, int value) {
   if (value < 0 || value >= static_cast<int>(N)) return {};
   return names[static_cast<std::size_t>(value)];
 }
 
 }  // namespace
 
-std::string_view TagName(SongTag tag) { return NameAt(kTagNames, static_cast<int>(tag)); }
+std::string_view TagName(SongTag tag) { return NameOfValue(kTagNames, static_cast<int>(tag)); }
 
 std::optional<SongTag> ParseTag(std::string_view text) {
   for (std::size_t i = 0; i < kTagNames.size(); ++i) {
@@ -36,7 +36,7 @@ std::optional<SongTag> ParseTag(std::string_view text) {
 }
 
 std::string_view PriceTypeName(PriceType type) {
-  return NameAt(kPriceTypeNames, static_cast<int>(type));
+  return NameOfValue(kPriceTypeNames, static_cast<int>(type));
 }
 
 }  // namespace Quorvel::CatalogNames

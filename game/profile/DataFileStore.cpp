@@ -10,12 +10,12 @@ namespace Quorvel::DataFileStore {
 
 namespace {
 
-const Engine::SaveSettings& Settings() {
+const Engine::SaveSettings& SharedSaveSettings() {
   static const Engine::SaveSettings settings = Engine::SaveSettings::Encrypted();
   return settings;
 }
 
-std::filesystem::path Unused(const std::filesystem::path& file) {
+std::filesystem::path UnusedUnreadableName(const std::filesystem::path& file) {
   std::error_code ec;
   for (int n = 1;; ++n) {
     std::filesystem::path candidate = file;
@@ -27,17 +27,17 @@ std::filesystem::path Unused(const std::filesystem::path& file) {
 }  // namespace
 
 Engine::LoadResult Load(std::string_view file) {
-  return Engine::SaveSerializer::Load(file, Settings());
+  return Engine::SaveSerializer::Load(file, SharedSaveSettings());
 }
 
 Engine::LoadResult LoadPrevious(std::string_view file) {
-  return Engine::SaveSerializer::LoadPrevious(file, Settings());
+  return Engine::SaveSerializer::LoadPrevious(file, SharedSaveSettings());
 }
 
 bool Exists(std::string_view file) { return Engine::SaveSerializer::Exists(file); }
 
 bool Save(std::string_view file, std::string_view text) {
-  Engine::SaveStatus status = Engine::SaveSerializer::Save(file, text, Settings());
+  Engine::SaveStatus status = Engine::SaveSerializer::Save(file, text, SharedSaveSettings());
   if (status == Engine::SaveStatus::Ok) return true;
   if (status == Engine::SaveStatus::InvalidName) {
     Common::LogErrorFormat("The data file name \"{}\" is refused: it would leave the data folder",
@@ -45,7 +45,7 @@ bool Save(std::string_view file, std::string_view text) {
     return false;
   }
   if (status == Engine::SaveStatus::Damaged) KeepAside(file);
-  status = Engine::SaveSerializer::Save(file, text, Settings());
+  status = Engine::SaveSerializer::Save(file, text, SharedSaveSettings());
   if (status == Engine::SaveStatus::Ok) return true;
   Common::LogErrorFormat("The data file \"{}\" cannot be saved; the last good copy stays", file);
   return false;
@@ -57,7 +57,7 @@ std::optional<std::string> KeepAside(std::string_view file, bool previous) {
   const std::filesystem::path path = Engine::DataFolder::File(name);
   std::error_code ec;
   if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  const std::filesystem::path target = Unused(path);
+  const std::filesystem::path target = UnusedUnreadableName(path);
   std::filesystem::rename(path, target, ec);
   if (ec) {
     Common::LogErrorFormat("The unreadable file \"{}\" cannot be moved aside: {}", name,

@@ -16,7 +16,7 @@ namespace Quorvel {
 namespace {
 
 template <class Record>
-std::optional<Record> ParseResource(std::string_view name) {
+std::optional<Record> ParseBuiltInData(std::string_view name) {
   const auto text = Engine::Resources::LoadText(name);
   if (!text) return std::nullopt;
   auto record = Engine::FromJson<Record>(*text);
@@ -25,7 +25,7 @@ std::optional<Record> ParseResource(std::string_view name) {
 }
 
 // The stored copy's text; nothing when it is missing, unreadable or empty.
-std::optional<std::string> StoredText(const std::string& name) {
+std::optional<std::string> StoredDataText(const std::string& name) {
   if (!DataFileStore::Exists(name)) return std::nullopt;
   auto stored = DataFileStore::Load(name);
   if (!stored.ok() || stored.text.empty()) return std::nullopt;
@@ -38,7 +38,8 @@ void GameManager::LoadGameDataVersion() {
   const std::string storedName =
       std::string(GameDataFilePath::GAME_CONFIG_VERSION_PATH) + DATA_EXTENSION;
   m_isNewerConfigInAPK = true;
-  m_gameDataVersion = ParseResource<GameConfigVersion>(GameDataFilePath::GAME_CONFIG_VERSION_PATH);
+  m_gameDataVersion =
+      ParseBuiltInData<GameConfigVersion>(GameDataFilePath::GAME_CONFIG_VERSION_PATH);
   if (!DataFileStore::Exists(storedName)) return;
 
   const auto stored = DataFileStore::Load(storedName);
@@ -57,16 +58,16 @@ template <class Record>
 std::optional<Record> GameManager::LoadLocationData(std::string_view baseName) {
   const std::string location = GetFileNameSpecificLocation(std::string(baseName));
   if (!m_isNewerConfigInAPK) {
-    if (auto text = StoredText(location + DATA_EXTENSION)) {
+    if (auto text = StoredDataText(location + DATA_EXTENSION)) {
       if (auto record = Engine::FromJson<Record>(*text)) return record;
       Common::LogWarningFormat("The stored data \"{}\" cannot be read; the built-in one is used",
                                location);
     }
   }
   if (location != baseName) {
-    if (auto record = ParseResource<Record>(location)) return record;
+    if (auto record = ParseBuiltInData<Record>(location)) return record;
   }
-  return ParseResource<Record>(baseName);
+  return ParseBuiltInData<Record>(baseName);
 }
 
 void GameManager::LoadListSongServers() {

@@ -63,7 +63,7 @@ namespace {
 
 // Language tags (their first part, or the whole tag where the script or country decides) and
 // the device language names they stand for.
-constexpr std::pair<std::string_view, std::string_view> kLanguageNames[] = {
+constexpr std::pair<std::string_view, std::string_view> kDeviceLanguageOfTag[] = {
     {"zh-Hans", "ChineseSimplified"},
     {"zh-CN", "ChineseSimplified"},
     {"zh-SG", "ChineseSimplified"},
@@ -118,23 +118,23 @@ constexpr std::pair<std::string_view, std::string_view> kLanguageNames[] = {
 
 // The device language name of a tag: a whole-tag entry first, then its first part; "Unknown"
 // for an empty tag, nothing for a language outside the table.
-std::optional<std::string_view> LanguageName(std::string_view tag) {
+std::optional<std::string_view> DeviceLanguageName(std::string_view tag) {
   if (tag.empty()) return "Unknown";
   for (const std::string_view key : {tag, tag.substr(0, tag.find('-'))}) {
-    for (const auto& [prefix, name] : kLanguageNames) {
+    for (const auto& [prefix, name] : kDeviceLanguageOfTag) {
       if (prefix == key) return name;
     }
   }
   return std::nullopt;
 }
 
-std::string Upper(std::string text) {
+std::string UpperCaseCode(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
 }
 
-bool Contains(const std::vector<std::string>& list, const std::string& code) {
+bool ListsCode(const std::vector<std::string>& list, const std::string& code) {
   return std::find(list.begin(), list.end(), code) != list.end();
 }
 
@@ -142,11 +142,11 @@ bool Contains(const std::vector<std::string>& list, const std::string& code) {
 
 std::string GameManager::CountryCodeFor(std::string_view networkCountry,
                                         std::string_view languageTag) {
-  if (!networkCountry.empty()) return Upper(std::string(networkCountry));
-  if (const auto language = LanguageName(languageTag)) {
+  if (!networkCountry.empty()) return UpperCaseCode(std::string(networkCountry));
+  if (const auto language = DeviceLanguageName(languageTag)) {
     if (auto it = COUTRY_CODES.find(*language); it != COUTRY_CODES.end()) return it->second;
   }
-  return Upper("unknow");
+  return UpperCaseCode("unknow");
 }
 
 std::string GameManager::GetCurrentSystemLanguage() const {
@@ -166,13 +166,13 @@ std::string GameManager::GetFileNameSpecificLocation(const std::string& fileName
   auto detected = [](const std::string& value) {
     TrackingManager::Instance()->LogEvent(TrackingEventName::USER_LOCATION_DETECTED, value);
   };
-  if (remote.SongUseCountry && Contains(m_localizeSupport.ListCountry, code)) {
+  if (remote.SongUseCountry && ListsCode(m_localizeSupport.ListCountry, code)) {
     detected(code);
     return fileName + "_" + code;
   }
   if (remote.SongUseRegion) {
     for (const RegionDataModel& region : m_localizeSupport.ListRegion) {
-      if (Contains(region.ListCountry, code)) {
+      if (ListsCode(region.ListCountry, code)) {
         detected(region.ID);
         return fileName + "_" + region.ID;
       }

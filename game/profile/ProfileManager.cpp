@@ -17,10 +17,10 @@ namespace Quorvel {
 
 namespace {
 
-constexpr int kMaxKeys = 3;
+constexpr int kMaxKeysCollected = 3;
 
 template <class Value>
-bool Assign(Value& field, Value value) {
+bool StoreIfChanged(Value& field, Value value) {
   if (field == value) return false;
   field = std::move(value);
   return true;
@@ -81,13 +81,13 @@ bool ProfileManager::SaveLocalUserData(bool forceSave) {
 void ProfileManager::SaveChange() { (void)SaveLocalUserData(false); }
 
 void ProfileManager::SetName(const std::string& name) {
-  if (Assign(UserData.Name, name)) SaveChange();
+  if (StoreIfChanged(UserData.Name, name)) SaveChange();
 }
 
 bool ProfileManager::IsLogged() const { return FirebaseManager::Instance()->IsLogged; }
 
 void ProfileManager::SetCoin(int coin) {
-  if (!Assign(UserData.Coin, coin)) return;
+  if (!StoreIfChanged(UserData.Coin, coin)) return;
   PostEvent(QVEventID::CoinChanged);
   SaveChange();
 }
@@ -144,15 +144,15 @@ void ProfileManager::SaveSongScore(const SongScoreDataModel& scoreData) {
 }
 
 void ProfileManager::SetGunUsingId(int gunIndex) {
-  if (Assign(UserData.CurrentGunId, gunIndex)) SaveChange();
+  if (StoreIfChanged(UserData.CurrentGunId, gunIndex)) SaveChange();
 }
 
 void ProfileManager::SetGunAnimFilePath(const std::string& path) {
-  if (Assign(UserData.GunAnimFilePath, path)) SaveChange();
+  if (StoreIfChanged(UserData.GunAnimFilePath, path)) SaveChange();
 }
 
 void ProfileManager::SetListGunsUnlockedData(std::vector<LeveGunAtribute> list) {
-  if (Assign(UserData.ListGunsUnlockedData, std::move(list))) SaveChange();
+  if (StoreIfChanged(UserData.ListGunsUnlockedData, std::move(list))) SaveChange();
 }
 
 int ProfileManager::GetIndexListUnlockGunById(int id) const {
@@ -171,7 +171,7 @@ int ProfileManager::GetLevelGunById(int id) const {
 }
 
 void ProfileManager::SetListsIndexNewGun(std::vector<int> list) {
-  if (Assign(UserData.ListIndexGun, std::move(list))) SaveChange();
+  if (StoreIfChanged(UserData.ListIndexGun, std::move(list))) SaveChange();
 }
 
 void ProfileManager::AddItemToListIndexGun(int index) {
@@ -180,12 +180,12 @@ void ProfileManager::AddItemToListIndexGun(int index) {
 }
 
 void ProfileManager::SetKeyCollected(int keys) {
-  if (keys > kMaxKeys) return;
-  if (Assign(UserData.KeyCollected, keys)) SaveChange();
+  if (keys > kMaxKeysCollected) return;
+  if (StoreIfChanged(UserData.KeyCollected, keys)) SaveChange();
 }
 
 void ProfileManager::SetListDailyQuestID(std::vector<std::string> list) {
-  if (Assign(UserData.DailyQuestId, std::move(list))) SaveChange();
+  if (StoreIfChanged(UserData.DailyQuestId, std::move(list))) SaveChange();
 }
 
 void ProfileManager::SetAchievementUserValue(const std::string& text) {
@@ -197,7 +197,7 @@ void ProfileManager::SetAchievementPropertiesValue(const std::string& text) {
 }
 
 void ProfileManager::SetIsRated(bool rated) {
-  if (Assign(UserData.IsRated, rated)) SaveChange();
+  if (StoreIfChanged(UserData.IsRated, rated)) SaveChange();
 }
 
 bool ProfileManager::IsStampFromToday(const char* key) const {

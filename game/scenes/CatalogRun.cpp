@@ -15,9 +15,9 @@ namespace Quorvel {
 namespace {
 
 // Long enough for the HTTP client's connect and idle time-outs to end a silent server.
-constexpr auto kServerWait = std::chrono::seconds(30);
+constexpr auto kCatalogServerWait = std::chrono::seconds(30);
 
-std::string SongLine(const SongDataModel& song) {
+std::string CatalogLine(const SongDataModel& song) {
   return std::to_string(song.ID) + (song.IsLocal ? " true " : " false ") + song.Name;
 }
 
@@ -31,14 +31,14 @@ CatalogRunReport RunCatalog(const std::string& storageUrl, float frameTime) {
   manager->Initialize();
   if (!storageUrl.empty()) {
     // The server answers on the HTTP client's thread; frames hand the answers over.
-    const auto deadline = std::chrono::steady_clock::now() + kServerWait;
+    const auto deadline = std::chrono::steady_clock::now() + kCatalogServerWait;
     do {
       runtime.Step(frameTime);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } while (manager->IsCheckingServer() && std::chrono::steady_clock::now() < deadline);
     report.serverCheckEnded = !manager->IsCheckingServer();
   }
-  for (const SongDataModel& song : manager->GetAllSong()) report.songs.push_back(SongLine(song));
+  for (const SongDataModel& song : manager->GetAllSong()) report.songs.push_back(CatalogLine(song));
   return report;
 }
 
