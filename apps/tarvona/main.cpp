@@ -6,19 +6,25 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "apps/tarvona/UiGallery.h"
 #include "engine/core/Random.h"
 #include "engine/storage/DataFolder.h"
+#include "game/scenes/CatalogRun.h"
 #include "game/scenes/ChartStartRun.h"
+#include "game/scenes/LayoutRun.h"
 
 namespace {
 
 struct Options {
   bool headless = false;
   bool uiGallery = false;
+  bool layout = false;
+  bool catalog = false;
+  std::string storageUrl;
   std::string chartFile;
   std::vector<std::string> screenshots;
   int width = 720;
@@ -54,15 +60,35 @@ class RunDataFolder {
   std::filesystem::path m_temporary;
 };
 
-int RunChart(const Options& options) {
-  std::ifstream in(options.chartFile, std::ios::binary);
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
-    std::cerr << "cannot read chart file " << options.chartFile << "\n";
-    return 2;
+    std::cerr << "cannot read chart file " << path << "\n";
+    return std::nullopt;
   }
   std::stringstream text;
   text << in.rdbuf();
-  const auto report = Quorvel::Tarvona::RunChartStart(text.str(), 3, options.fixedDt);
+  return text.str();
+}
+
+int RunChartLayout(const Options& options) {
+  const auto text = ReadFile(options.chartFile);
+  if (!text) return 2;
+  const auto report = Quorvel::Tarvona::RunLayout(*text, options.fixedDt);
+  if (!report.accepted) {
+    std::cout << "refused: " << report.refusal << "\n";
+    return 2;
+  }
+  for (const auto& object : report.objects) {
+    std::cout << Quorvel::Tarvona::FormatLayoutLine(object) << "\n";
+  }
+  return 0;
+}
+
+int RunChart(const Options& options) {
+  const auto text = ReadFile(options.chartFile);
+  if (!text) return 2;
+  const auto report = Quorvel::Tarvona::RunChartStart(*text, 3, options.fixedDt);
   for (const auto& change : report.stateChanges) std::cout << "state " << change << "\n";
   if (!report.accepted) {
     std::cout << "refused: " << report.refusal << "\n";
@@ -79,6 +105,10 @@ int main(int argc, char** argv) {
   Options options;
   app.add_flag("--headless", options.headless, "run without a window or sound device");
   app.add_option("--chart", options.chartFile, "run the start of a game on this chart file");
+  app.add_flag("--layout", options.layout, "with --chart: place every event and list the objects");
+  app.add_flag("--catalog", options.catalog, "print the song catalog in force: ID IsLocal Name");
+  app.add_option("--storage-url", options.storageUrl,
+                 "storage server address for this run (replaces the remote URLStorages)");
   app.add_flag("--ui-gallery", options.uiGallery, "show every UI widget over a small 3D scene");
   app.add_option("--screenshot", options.screenshots, "save a PNG of the frame: FILE@SECONDS")
       ->allow_extra_args(false);
@@ -100,7 +130,13 @@ int main(int argc, char** argv) {
     gallery.fixedDeltaTime = options.headless ? options.fixedDt : 0;
     return Quorvel::Tarvona::RunUiGallery(gallery);
   }
-  if (!options.chartFile.empty()) return RunChart(options);
+  if (options.catalog) {
+    for (const auto& line : Quorvel::RunCatalog(options.storageUrl, options.fixedDt).songs) {
+      std::cout << line << "\n";
+    }
+    return 0;
+  }
+  if (!options.chartFile.empty()) return options.layout ? RunChartLayout(options) : RunChart(options);
   std::cout << "Nothing to run yet: try --headless --chart FILE\n";
   return 0;
 }

@@ -9,7 +9,7 @@
 namespace Quorvel::Engine {
 
 namespace {
-std::mutex g_mutex;
+std::mutex g_folderMutex;
 std::optional<std::filesystem::path> g_path;
 
 std::filesystem::path DefaultPath() {
@@ -31,7 +31,7 @@ void Ensure(const std::filesystem::path& path) {
 }  // namespace
 
 const std::filesystem::path& DataFolder::Path() {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_folderMutex);
   if (!g_path) {
     g_path = DefaultPath();
     Ensure(*g_path);
@@ -40,7 +40,7 @@ const std::filesystem::path& DataFolder::Path() {
 }
 
 void DataFolder::SetPath(std::filesystem::path path) {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_folderMutex);
   g_path = std::move(path);
   Ensure(*g_path);
 }

@@ -10,11 +10,11 @@ namespace Quorvel::Engine {
 
 namespace {
 
-std::mutex g_mutex;
+std::mutex g_prefsMutex;
 std::filesystem::path g_folder;
 std::unique_ptr<SettingsStore> g_store;
 
-// The store of the current data folder; callers hold g_mutex. Write failures are logged by the
+// The store of the current data folder; callers hold g_prefsMutex. Write failures are logged by the
 // store, and the value still holds for this run, so callers have nothing further to do.
 SettingsStore& Store() {
   const auto& folder = DataFolder::Path();
@@ -27,14 +27,14 @@ SettingsStore& Store() {
 
 template <class T, class Default>
 T Get(std::string_view key, Default&& fallback) {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_prefsMutex);
   const SettingsStore::Value* value = Store().Find(key);
   if (const T* typed = value ? std::get_if<T>(value) : nullptr) return *typed;
   return T(std::forward<Default>(fallback));
 }
 
 void Set(std::string_view key, SettingsStore::Value value) {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_prefsMutex);
   (void)Store().Set(key, std::move(value));
 }
 
@@ -59,17 +59,17 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_prefsMutex);
   return Store().Find(key) != nullptr;
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_prefsMutex);
   (void)Store().Delete(key);
 }
 
 void PlayerPrefs::DeleteAll() {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_prefsMutex);
   (void)Store().DeleteAll();
 }
 

@@ -21,7 +21,7 @@ constexpr char kVersion = 1;
 constexpr std::size_t kHeaderSize = kMagic.size() + 2;
 constexpr std::size_t kDigestSize = 32;
 
-std::mutex g_mutex;
+std::mutex g_saveMutex;
 
 std::string Header(const SaveSettings& settings) {
   std::string header(kMagic);
@@ -88,7 +88,7 @@ SaveStatus SaveSerializer::Save(std::string_view file, std::string_view text,
                                 const SaveSettings& settings, std::string_view key) {
   const auto path = DataFolder::File(file);
   if (path.empty()) return SaveStatus::InvalidName;
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_saveMutex);
   nlohmann::json values = nlohmann::json::object();
   std::error_code ec;
   const bool existed = std::filesystem::exists(path, ec);
@@ -111,7 +111,7 @@ LoadResult SaveSerializer::Load(std::string_view file, const SaveSettings& setti
                                 std::string_view key) {
   const auto path = DataFolder::File(file);
   if (path.empty()) return {SaveStatus::InvalidName, {}};
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_saveMutex);
   return LoadFrom(path, settings, key);
 }
 
@@ -119,7 +119,7 @@ LoadResult SaveSerializer::LoadPrevious(std::string_view file, const SaveSetting
                                         std::string_view key) {
   const auto path = DataFolder::File(file);
   if (path.empty()) return {SaveStatus::InvalidName, {}};
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_saveMutex);
   return LoadFrom(PreviousOf(path), settings, key);
 }
 
@@ -132,7 +132,7 @@ bool SaveSerializer::Exists(std::string_view file) {
 SaveStatus SaveSerializer::Delete(std::string_view file) {
   const auto path = DataFolder::File(file);
   if (path.empty()) return SaveStatus::InvalidName;
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_saveMutex);
   std::error_code ec;
   std::filesystem::remove(path, ec);
   std::filesystem::remove(PreviousOf(path), ec);

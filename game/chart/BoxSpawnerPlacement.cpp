@@ -12,12 +12,6 @@ namespace Quorvel::Tarvona {
 
 using Sorter = GenerateAndSortNoteType;
 
-namespace {
-bool IsLongNote(const TypeOfData::NoteDataModel& note) {
-  return note.NoteID == SoundType::SOUND_GUN_Machine;
-}
-}  // namespace
-
 float BoxSpawner::GetXPositionCurrentBox(NoteTypes noteType) {
   NoteDataModel* event = CurrentEvent();
   if (!event) return 0;

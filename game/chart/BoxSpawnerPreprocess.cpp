@@ -15,9 +15,6 @@ using NoteDataModel = TypeOfData::NoteDataModel;
 using NoteTypes = TypeOfData::NoteTypes;
 using StartEndRange = TypeOfData::StartEndRange;
 
-bool IsGate(const NoteDataModel& note) { return note.NoteID == SoundType::SOUND_GUN_Change; }
-bool IsLongNote(const NoteDataModel& note) { return note.NoteID == SoundType::SOUND_GUN_Machine; }
-
 }  // namespace
 
 void BoxSpawner::CheckListDataEventViolate() {

@@ -57,6 +57,14 @@ struct TypeOfData {
   };
 };
 
+// A held machine-gun note, and a colour-change gate.
+inline bool IsLongNote(const TypeOfData::NoteDataModel& note) {
+  return note.NoteID == SoundType::SOUND_GUN_Machine;
+}
+inline bool IsGate(const TypeOfData::NoteDataModel& note) {
+  return note.NoteID == SoundType::SOUND_GUN_Change;
+}
+
 void to_json(nlohmann::json& j, const TypeOfData::NoteDataModel& n);
 void from_json(const nlohmann::json& j, TypeOfData::NoteDataModel& n);
 void to_json(nlohmann::json& j, const TypeOfData::SongDataModel& s);

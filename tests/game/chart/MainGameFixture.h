@@ -9,6 +9,7 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/Runtime.h"
+#include "game/profile/GameManager.h"
 #include "engine/pool/ObjectPool.h"
 #include "game/audio/SoundManager.h"
 #include "game/chart/BoxSpawner.h"
@@ -35,6 +36,8 @@ class MainGame : public ::testing::Test {
   void Load(const std::string& chartText, unsigned seed = 1) {
     StartAsFreshProcess(seed);
     runtime = std::make_unique<Engine::Runtime>();
+    // The light version: notes show where they are placed, without the fly-in.
+    GameManager::Instance()->RemoteConfigData().IsUseLowVersion = true;
     RegisterGameScenes(runtime->Scenes());
     SoundManager::Instance()->SongDataString = chartText;
     runtime->Scenes().LoadScene(static_cast<int>(SceneID::MainGame));
