@@ -9,6 +9,7 @@
 #include "game/chart/JsonReader.h"
 #include "game/core/GameLayerConfig.h"
 #include "game/core/VessiqConfig.h"
+#include "game/gameplay/ChangeGameSpeed.h"
 #include "game/gameplay/Box.h"
 #include "game/gameplay/ColorBoundary.h"
 
@@ -47,8 +48,10 @@ Vector3 BoxSpawner::ParseTimeNoteToZPosition(const Vector3& randPos,
   const float delay = controller ? controller->m_delayStartGame : 0;
   const float playerZ = PlayerPosition ? PlayerPosition->transform().position().z : 0;
   const float halfFrame = 0.5f * Engine::Time::deltaTime * BoxSpawnerController::GamePlaySpeed;
-  const float z =
-      (playerZ - m_originalRoadPosition) + (noteData.StartTime + delay - halfFrame) * RoadSpeed();
+  const ChangeGameSpeed* speed = m_changeGameSpeed.Get();
+  const float z = (playerZ - m_originalRoadPosition) +
+                  (noteData.StartTime + delay - halfFrame) * RoadSpeed() +
+                  (speed ? speed->DistanceChangeSongSpeed : 0);
   return {randPos.x, randPos.y, z};
 }
 

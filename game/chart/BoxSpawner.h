@@ -29,6 +29,7 @@ namespace Quorvel::Tarvona {
 
 class Box;
 class BoxSpawnerController;
+class ChangeGameSpeed;
 class JsonReader;
 
 class BoxSpawner : public Engine::Component {
@@ -40,6 +41,7 @@ class BoxSpawner : public Engine::Component {
 
   // Set in the scene.
   Engine::Ref<BoxSpawnerController> m_boxSpawnerController;
+  Engine::Ref<ChangeGameSpeed> m_changeGameSpeed;  // endless loops push notes further out
   Engine::Ref<JsonReader> m_jsonReader;
   Engine::Ref<Engine::ObjectPool> m_objectPool;
   Engine::Ref<Engine::GameObject> m_posCreateBox;  // spawn point: its y and rotation are used

@@ -180,8 +180,12 @@ TEST(LayoutRun, TheFirstNotesArePlacedBeforePlayAndTheMarkerNever) {
   // A first note at 0.02 s gets a second of lead-in: it stands a second of road further on.
   const float v = 210;
   EXPECT_NEAR(report.objects.front().z, (0.02f + 1 - 0.5f / 60) * v, 1e-2f);
+  // Main notes come in the colour the gun starts with, drawn when it starts.
+  const int colour = report.objects.front().colour;
+  EXPECT_TRUE(colour >= 0 && colour <= 2);
   EXPECT_EQ(FormatLayoutLine(report.objects.front()),
-            "0 note 0 0.000 " + fmt::format("{:.3f}", report.objects.front().z) + " 0");
+            "0 note 0 0.000 " + fmt::format("{:.3f}", report.objects.front().z) + " " +
+                std::to_string(colour));
 }
 
 TEST(LayoutRun, ARefusedChartPlacesNothing) {

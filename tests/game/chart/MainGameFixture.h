@@ -9,13 +9,15 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/Runtime.h"
-#include "game/profile/GameManager.h"
 #include "engine/pool/ObjectPool.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "game/audio/SoundManager.h"
 #include "game/chart/BoxSpawner.h"
 #include "game/chart/BoxSpawnerController.h"
 #include "game/chart/JsonReader.h"
 #include "game/frontend/SceneID.h"
+#include "game/profile/GameManager.h"
+#include "game/profile/QVPlayerPrefsDefine.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/game/chart/ChartText.h"
 #include "tests/game/chart/WorkingState.h"
@@ -38,6 +40,8 @@ class MainGame : public ::testing::Test {
     runtime = std::make_unique<Engine::Runtime>();
     // The light version: notes show where they are placed, without the fly-in.
     GameManager::Instance()->RemoteConfigData().IsUseLowVersion = true;
+    // A returning player: the first game's tutorial halts play while no finger touches.
+    Engine::PlayerPrefs::SetInt(QVPlayerPrefsDefine::FIRST_TIME_PLAY_GAME, 1);
     RegisterGameScenes(runtime->Scenes());
     SoundManager::Instance()->SongDataString = chartText;
     runtime->Scenes().LoadScene(static_cast<int>(SceneID::MainGame));

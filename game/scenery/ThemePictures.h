@@ -1,0 +1,17 @@
+#pragma once
+// Pictures the themes draw with, made by code: code-drawn shapes in a colour, sky ramps and the
+// glowing screen frame of a hit.
+
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+
+namespace Quorvel::ThemePictures {
+
+// A copy of the picture with every pixel multiplied by `color`.
+std::shared_ptr<Engine::Sprite> Tinted(const Engine::Sprite& picture, const Engine::Color& color);
+// A frame that glows in `color` at the edges of a `width` x `height` picture and is clear inside.
+std::shared_ptr<Engine::Sprite> EdgeGlow(int width, int height, const Engine::Color& color);
+
+}  // namespace Quorvel::ThemePictures
