@@ -15,6 +15,7 @@
 #include "engine/storage/DataFolder.h"
 #include "game/scenes/CatalogRun.h"
 #include "game/scenes/ChartStartRun.h"
+#include "game/scenes/GameRun.h"
 #include "game/scenes/LayoutRun.h"
 
 namespace {
@@ -24,6 +25,9 @@ struct Options {
   bool uiGallery = false;
   bool layout = false;
   bool catalog = false;
+  bool autoplay = false;
+  int songId = 0;
+  std::string songFile;
   std::string storageUrl;
   std::string chartFile;
   std::vector<std::string> screenshots;
@@ -85,6 +89,16 @@ int RunChartLayout(const Options& options) {
   return 0;
 }
 
+int RunAutoplay(const Options& options) {
+  Quorvel::Tarvona::GameRunOptions run;
+  run.songId = options.songId;
+  run.songFile = options.songFile;
+  run.frameTime = options.fixedDt;
+  const auto report = Quorvel::Tarvona::RunGame(run);
+  for (const auto& line : Quorvel::Tarvona::FormatGameRun(report)) std::cout << line << "\n";
+  return report.played ? 0 : 2;
+}
+
 int RunChart(const Options& options) {
   const auto text = ReadFile(options.chartFile);
   if (!text) return 2;
@@ -106,6 +120,9 @@ int main(int argc, char** argv) {
   app.add_flag("--headless", options.headless, "run without a window or sound device");
   app.add_option("--chart", options.chartFile, "run the start of a game on this chart file");
   app.add_flag("--layout", options.layout, "with --chart: place every event and list the objects");
+  app.add_flag("--autoplay", options.autoplay, "play a song with the scripted player");
+  app.add_option("--song", options.songId, "the catalog id of the song to play");
+  app.add_option("--song-file", options.songFile, "PATH/STEM: play STEM.json with STEM.ogg");
   app.add_flag("--catalog", options.catalog, "print the song catalog in force: ID IsLocal Name");
   app.add_option("--storage-url", options.storageUrl,
                  "storage server address for this run (replaces the remote URLStorages)");
@@ -130,6 +147,7 @@ int main(int argc, char** argv) {
     gallery.fixedDeltaTime = options.headless ? options.fixedDt : 0;
     return Quorvel::Tarvona::RunUiGallery(gallery);
   }
+  if (options.autoplay) return RunAutoplay(options);
   if (options.catalog) {
     for (const auto& line : Quorvel::RunCatalog(options.storageUrl, options.fixedDt).songs) {
       std::cout << line << "\n";

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -40,7 +41,13 @@ void BoxSpawnerController::StartPlaySong() {
     m_delayTimePlaySong -= Engine::Time::deltaTime;
     return;
   }
-  SoundManager::Instance()->PlaySong(0);
+  // The song starts where the road will stand at the end of this frame, not at 0: the lead-in
+  // ran out a frame ago and the road moves on in this one, so starting at 0 would leave every
+  // note two frames ahead of its sound, more at lower frame rates.
+  const double roadAfterFrame = static_cast<double>(m_timeCurrentRoad) +
+                                static_cast<double>(Engine::Time::deltaTime) * GamePlaySpeed;
+  const float songTime = static_cast<float>(std::max(0.0, roadAfterFrame - m_delayStartGame));
+  SoundManager::Instance()->PlaySong(songTime);
   m_isSongPlayed = true;
 }
 

@@ -119,7 +119,7 @@ TEST_F(PlayLoop, AVeryEarlyFirstNoteGetsASecondOfLeadInAndStillMeetsTheSong) {
   }
   ASSERT_NE(first, nullptr);
   StepUntil([&] { return first->transform().position().z <= 0; });
-  EXPECT_NEAR(SoundManager::Instance()->GetCurrentSongTime(), 0.05f, 3 * kFrame);
+  EXPECT_NEAR(SoundManager::Instance()->GetCurrentSongTime(), 0.05f, kFrame);
 }
 
 TEST_F(PlayLoop, WithoutLeadInTheSongStartsInTheSecondFrameOfPlay) {

@@ -41,9 +41,9 @@ TEST(WholeSong, ScriptedPlayerHitsEveryNoteAndTheSongEnds) {
   EXPECT_GE(report.score, report.notesTotal * 8);
   EXPECT_GT(report.combo, 0);
   ASSERT_TRUE(report.synced);
-  // The road clock leads the song by the two frames the song takes to start, and the two stay
-  // together to the millisecond the song's position is read in.
-  EXPECT_NEAR(report.offsetMs, -2000 * kSongFrame, 1.0f);
+  // The song starts where the road stands, whatever the frame rate, and the two stay together to
+  // the millisecond the song's position is read in.
+  EXPECT_NEAR(report.offsetMs, 0.0f, 1.5f);
   EXPECT_LE(report.driftMs, 1.0f);
 }
 
