@@ -94,6 +94,8 @@ int RunAutoplay(const Options& options) {
   run.songId = options.songId;
   run.songFile = options.songFile;
   run.frameTime = options.fixedDt;
+  run.storageUrl = options.storageUrl;
+  run.downloadProgress = Quorvel::DownloadProgressPrinter(std::cout);
   const auto report = Quorvel::Tarvona::RunGame(run);
   for (const auto& line : Quorvel::Tarvona::FormatGameRun(report)) std::cout << line << "\n";
   return report.played ? 0 : 2;

@@ -7,6 +7,7 @@
 #include "engine/net/Network.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Resources.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Common.h"
 #include "game/core/ListExtension.h"
 #include "game/frontend/QVSceneManager.h"
@@ -110,7 +111,10 @@ void GameManager::UpdateNewRemoteconfig(RemoteConfigDataModel newRemoteData) {
 void GameManager::PlaySong(const SongDataModel& songData, const std::string& songPlayType) {
   CurrentSong = songData;
   // The loading scene opens the song's audio and chart before the main game starts.
-  QVSceneManager::Instance()->LoadScene(static_cast<int>(SceneID::MainGame), nullptr, true);
+  QVSceneManager::Instance()->LoadScene(
+      static_cast<int>(SceneID::MainGame),
+      [] { SoundManager::Instance()->LoadSong(GameManager::Instance()->CurrentSong, nullptr); },
+      true);
   TrackingManager::Instance()->LogSongStart(CurrentSong, songPlayType);
   Engine::PlayerPrefs::SetInt(QVPlayerPrefsDefine::LAST_SONG_ID, CurrentSong.ID);
 }

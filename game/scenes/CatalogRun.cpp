@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <thread>
 
 #include "engine/core/Runtime.h"
 #include "engine/storage/JsonRecord.h"
 #include "game/profile/GameDataRecords.h"
 #include "game/profile/GameManager.h"
+#include "game/scenes/StepUntil.h"
 
 namespace Quorvel {
 
@@ -30,13 +30,8 @@ CatalogRunReport RunCatalog(const std::string& storageUrl, float frameTime) {
   if (!storageUrl.empty()) ReplaceStorageAddress(storageUrl);
   manager->Initialize();
   if (!storageUrl.empty()) {
-    // The server answers on the HTTP client's thread; frames hand the answers over.
-    const auto deadline = std::chrono::steady_clock::now() + kCatalogServerWait;
-    do {
-      runtime.Step(frameTime);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    } while (manager->IsCheckingServer() && std::chrono::steady_clock::now() < deadline);
-    report.serverCheckEnded = !manager->IsCheckingServer();
+    report.serverCheckEnded = StepUntil(
+        runtime, frameTime, [manager] { return !manager->IsCheckingServer(); }, kCatalogServerWait);
   }
   for (const SongDataModel& song : manager->GetAllSong()) report.songs.push_back(CatalogLine(song));
   return report;

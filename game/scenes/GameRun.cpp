@@ -1,5 +1,6 @@
 #include "game/scenes/GameRun.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -24,14 +25,17 @@
 #include "game/profile/GameDataFilePath.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/ProfileManager.h"
+#include "game/scenes/CatalogRun.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SongSyncMeter.h"
+#include "game/scenes/StepUntil.h"
 
 namespace Quorvel::Tarvona {
 
 namespace {
 
-constexpr float kLoadSeconds = 60;  // long enough for a download from the storage server
+// Long enough for the HTTP client's time-outs to end a download from a silent server.
+constexpr std::chrono::seconds kNetworkWait(60);
 
 // Listens to one bus event while it lives.
 template <class Id>
@@ -93,14 +97,12 @@ int HittableNotes(const JsonReader& reader) {
   return count;
 }
 
-bool LoadSongForRun(Engine::Runtime& runtime, const SongDataModel& song, float frameTime) {
+bool LoadSongForRun(Engine::Runtime& runtime, const SongDataModel& song, float frameTime,
+                    const std::function<void(float)>& progress) {
   BusFlag<QVEventID> loaded(QVEventID::LoadSongSuccess);
   BusFlag<QVEventID> failed(QVEventID::LoadSongFailed);
-  SoundManager::Instance()->LoadSong(song, nullptr);
-  for (float waited = 0; !loaded.raised && !failed.raised && waited < kLoadSeconds;
-       waited += frameTime) {
-    runtime.Step(frameTime);
-  }
+  SoundManager::Instance()->LoadSong(song, progress);
+  StepUntil(runtime, frameTime, [&] { return loaded.raised || failed.raised; }, kNetworkWait);
   return loaded.raised;
 }
 
@@ -120,16 +122,22 @@ GameRunReport RunGame(const GameRunOptions& options) {
                     std::make_unique<Engine::AudioFrameSystem>(audio));
   Engine::InputSystem::Install(runtime);
   RegisterGameScenes(runtime.Scenes());
-  GameManager::Instance()->Initialize();
+  GameManager* manager = GameManager::Instance();
+  if (!options.storageUrl.empty()) ReplaceStorageAddress(options.storageUrl);
+  manager->Initialize();
   ProfileManager::Instance()->Initialize();
+  if (!options.storageUrl.empty()) {
+    StepUntil(runtime, options.frameTime, [manager] { return !manager->IsCheckingServer(); },
+              kNetworkWait);
+  }
 
   std::optional<SongDataModel> song;
   if (!options.songFile.empty()) {
     song = ImportSongFile(options.songFile, report.error);
-  } else if (!(song = GameManager::Instance()->GetSongData(options.songId))) {
+  } else if (!(song = manager->GetSongData(options.songId))) {
     report.error = "no song " + std::to_string(options.songId) + " in the catalog";
   }
-  if (!song || !LoadSongForRun(runtime, *song, options.frameTime)) {
+  if (!song || !LoadSongForRun(runtime, *song, options.frameTime, options.downloadProgress)) {
     report.state = "LoadSongFailed";
     if (report.error.empty()) report.error = "the song's audio or chart could not be loaded";
     return report;

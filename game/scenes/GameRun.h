@@ -12,6 +12,7 @@
 // "sync offset_ms=O drift_ms=D" (see SongSyncMeter). The same seed of the process-wide
 // generator gives the same lines.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct GameRunOptions {
   ScriptedPlayer::Mode player = ScriptedPlayer::Mode::Hit;
   // A game still running this long after the song's end is stopped.
   float overtimeSeconds = 60;
+  // When set, the only storage server of the run (the catalog may grow from it first).
+  std::string storageUrl;
+  // Reports 0..1 while the song's audio downloads.
+  std::function<void(float)> downloadProgress;
 };
 
 struct GameRunReport {
