@@ -62,6 +62,9 @@ class GameManager : public SingletonMono<GameManager> {
   std::vector<SongDataModel> GetRandomSongResult(int count) const;
   // The entry after CurrentSong; nothing when it is the last or not in the catalog.
   std::optional<SongDataModel> GetSongNextSong() const;
+  // Menu music: plays the song last started ("last_song_id", else the first song) unless it is
+  // playing already or is not in the catalog.
+  void ListenLastSong();
 
   // Records the song and loads the main game through the loading scene; `songPlayType` is the
   // analytics play type ("home", "result", ...). An id missing from the catalog does nothing.

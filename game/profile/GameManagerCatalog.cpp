@@ -3,13 +3,16 @@
 
 #include <algorithm>
 
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Resources.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/Common.h"
 #include "game/frontend/QVGameConfig.h"
 #include "game/profile/CatalogNames.h"
 #include "game/profile/DataFileStore.h"
 #include "game/profile/GameDataFilePath.h"
 #include "game/profile/GameManager.h"
+#include "game/profile/QVPlayerPrefsDefine.h"
 
 namespace Quorvel {
 
@@ -149,6 +152,17 @@ std::optional<SongDataModel> GameManager::GetSongNextSong() const {
                          [&](const SongDataModel& s) { return s.ID == CurrentSong.ID; });
   if (it == songs.end() || std::next(it) == songs.end()) return std::nullopt;
   return *std::next(it);
+}
+
+void GameManager::ListenLastSong() {
+  const int id = Engine::PlayerPrefs::GetInt(QVPlayerPrefsDefine::LAST_SONG_ID,
+                                             QVGameConfig::Instance()->FirstSongID);
+  SoundManager* sound = SoundManager::Instance();
+  if (sound->IsPlayingSong(id)) return;
+  const auto song = GetSongData(id);
+  if (!song) return;
+  sound->LoadSongListening(*song, nullptr, true);
+  sound->PlaySongListen();
 }
 
 }  // namespace Quorvel

@@ -11,7 +11,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/ui/UISystem.h"
 #include "engine/storage/DataFolder.h"
 #include "game/audio/SoundManager.h"
 #include "game/chart/BoxSpawnerController.h"
@@ -20,12 +23,15 @@
 #include "game/core/EventInGameConfig.h"
 #include "game/core/MainGameController.h"
 #include "game/core/MainGameState.h"
+#include "game/frontend/GameResultController.h"
+#include "game/frontend/QVSceneManager.h"
 #include "game/frontend/SceneID.h"
 #include "game/gameplay/PlayerTriger.h"
 #include "game/profile/GameDataFilePath.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/ProfileManager.h"
 #include "game/scenes/CatalogRun.h"
+#include "game/scenes/DueFrameRenderer.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SongSyncMeter.h"
 #include "game/scenes/StepUntil.h"
@@ -106,6 +112,36 @@ bool LoadSongForRun(Engine::Runtime& runtime, const SongDataModel& song, float f
   return loaded.raised;
 }
 
+// The results scene loads at the end of the frame that left the game and pays when it starts.
+std::optional<int> StepToResults(Engine::Runtime& runtime, float frameTime) {
+  constexpr int kFrames = 10;
+  for (int i = 0; i < kFrames; ++i) {
+    runtime.Step(frameTime);
+    if (auto* results = Engine::FindObjectOfType<GameResultController>(); results && results->CoinAdd())
+      return results->CoinAdd();
+  }
+  return std::nullopt;
+}
+
+// Screenshots wait for the moment they ask for, on the results screen if the game is over by
+// then; a moment too far past the game's end is not waited for.
+void StepUntilScreenshots(Engine::Runtime& runtime, DueFrameRenderer* renderer, float frameTime) {
+  constexpr double kLongestWait = 60;
+  const double until = Engine::Time::time + kLongestWait;
+  while (renderer && renderer->render().screenshotsPending() && Engine::Time::time < until) {
+    runtime.Step(frameTime);
+  }
+}
+
+int CountUnsaved(const DueFrameRenderer* renderer, std::size_t requested) {
+  if (!renderer) return static_cast<int>(requested);
+  int failed = 0;
+  for (const auto& request : renderer->render().screenshots()) {
+    failed += request.saved ? 0 : 1;
+  }
+  return failed;
+}
+
 ScriptedPlayer* AddScriptedPlayer(ScriptedPlayer::Mode mode) {
   auto* player = Engine::GameObject::Create("ScriptedPlayer")->AddComponent<ScriptedPlayer>();
   player->PlayMode = mode;
@@ -121,7 +157,14 @@ GameRunReport RunGame(const GameRunOptions& options) {
   runtime.AddSystem(Engine::FrameStage::Dispatch,
                     std::make_unique<Engine::AudioFrameSystem>(audio));
   Engine::InputSystem::Install(runtime);
+  DueFrameRenderer* renderer = nullptr;
+  if (!options.screenshots.empty()) {
+    renderer = DueFrameRenderer::Install(
+        runtime, Engine::RenderDevice::CreateHeadless(options.width, options.height));
+  }
+  Engine::UISystem::Install(runtime, renderer ? &renderer->render() : nullptr);
   RegisterGameScenes(runtime.Scenes());
+  QVSceneManager::Instance();
   GameManager* manager = GameManager::Instance();
   if (!options.storageUrl.empty()) ReplaceStorageAddress(options.storageUrl);
   manager->Initialize();
@@ -147,6 +190,12 @@ GameRunReport RunGame(const GameRunOptions& options) {
   BusFlag<std::string> left(EventInGameConfig::LogGameResult);
   runtime.Scenes().LoadScene(static_cast<int>(SceneID::MainGame));
   runtime.Step(options.frameTime);
+  if (renderer) {
+    for (Engine::ScreenshotRequest request : options.screenshots) {
+      request.seconds += Engine::Time::time;
+      renderer->render().RequestScreenshot(std::move(request));
+    }
+  }
   ScriptedPlayer* player = AddScriptedPlayer(options.player);
   auto* controller = Engine::FindObjectOfType<BoxSpawnerController>();
   auto* reader = Engine::FindObjectOfType<JsonReader>();
@@ -187,6 +236,13 @@ GameRunReport RunGame(const GameRunOptions& options) {
   report.synced = sync.measured();
   report.offsetMs = sync.offsetMs();
   report.driftMs = sync.driftMs();
+  // The main-game scene's objects are gone from here on.
+  if (left.raised) {
+    report.coins = StepToResults(runtime, options.frameTime);
+    report.score = MainGameController::Score;  // with the gun's score bonus
+  }
+  StepUntilScreenshots(runtime, renderer, options.frameTime);
+  report.screenshotsFailed = CountUnsaved(renderer, options.screenshots.size());
   return report;
 }
 
@@ -201,6 +257,7 @@ std::vector<std::string> FormatGameRun(const GameRunReport& report) {
   if (!report.reason.empty()) result << " reason=" << report.reason;
   result << " score=" << report.score << " notes=" << report.notesHit << "/" << report.notesTotal
          << " combo=" << report.combo << " stars=" << report.stars;
+  if (report.coins) result << " coins=" << *report.coins;
   lines.push_back(result.str());
   if (report.synced) {
     std::ostringstream sync;

@@ -5,17 +5,24 @@
 // tests. A song brought as a file is first copied into the data folder's music folder, so it
 // loads as a downloaded song would.
 //
-// The result line is "result state=GameEnded score=S notes=H/N combo=C stars=K", or with a
-// failure "result state=GameOver reason=R score=S notes=H/N combo=C stars=K"; a song that
+// The result line is "result state=GameEnded score=S notes=H/N combo=C stars=K coins=M", or with
+// a failure "result state=GameOver reason=R score=S notes=H/N combo=C stars=K coins=M", where M
+// is what the results screen paid (absent for a game stopped before it ended); a song that
 // cannot be found or loaded gives "result state=LoadSongFailed", a chart the reader refuses
 // "result state=ChartRefused" (the reason is in the report's error). The sync line is
 // "sync offset_ms=O drift_ms=D" (see SongSyncMeter). The same seed of the process-wide
 // generator gives the same lines.
+//
+// Screenshots are taken in software at the requested size; their seconds count from the start
+// of the main-game scene, and a moment after the game has ended shows the results screen. Only
+// the frames a screenshot needs are rendered.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/render/Screenshot.h"
 #include "game/gameplay/ScriptedPlayer.h"
 
 namespace Quorvel::Tarvona {
@@ -31,6 +38,9 @@ struct GameRunOptions {
   std::string storageUrl;
   // Reports 0..1 while the song's audio downloads.
   std::function<void(float)> downloadProgress;
+  std::vector<Engine::ScreenshotRequest> screenshots;
+  int width = 720;
+  int height = 1280;
 };
 
 struct GameRunReport {
@@ -45,10 +55,12 @@ struct GameRunReport {
   int notesTotal = 0;  // the notes the chart puts on the road that can be hit
   int combo = 0;       // the longest run of perfect hits
   int stars = 0;
+  std::optional<int> coins;  // paid by the results screen
   bool synced = false;  // the song played long enough to measure
   float offsetMs = 0;
   float driftMs = 0;
   int frames = 0;
+  int screenshotsFailed = 0;  // requested but not written (or the renderer could not be made)
 };
 
 // Needs no runtime: it makes the audio system and the runtime for the run and tears them down.

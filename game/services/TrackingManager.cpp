@@ -4,6 +4,7 @@
 #include "engine/net/Network.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/profile/CatalogNames.h"
+#include "game/services/FirebaseManager.h"
 #include "game/profile/QVPlayerPrefsDefine.h"
 #include "game/services/TrackingEventName.h"
 
@@ -35,6 +36,33 @@ void TrackingManager::LogSongStart(const SongDataModel& songData, const std::str
   LogSongOrder(songData);
   LogEvent(TrackingEventName::SONG_START,
            LogSongInformation(TrackingEventName::SONG_START, songData));
+}
+
+void TrackingManager::LogSongEnd(const SongDataModel& songData, int songPercent, int lastNoteID,
+                                 const std::string& reason) {
+  using P = TrackingEventParameterName;
+  const char* name = TrackingEventName::SONG_END;
+  const int order = GetSongOrder(songData.ID);
+  const int accumulated = GetEventAccumulatedCount(name + std::string("_") +
+                                                   std::to_string(songData.ID));
+  LogEvent(name, {{P::SONG_NAME, songData.SongNameDownload},
+                  {P::SONG_UNLOCK_TYPE, std::string(CatalogNames::PriceTypeName(songData.Price.Type))},
+                  {P::SONG_PLAY_TYPE, m_songPlayType},
+                  {P::SONG_ORDER, std::to_string(order)},
+                  {P::SONG_PROGRESS, std::to_string(songPercent)},
+                  {P::SONG_LAST_NOTE, std::to_string(lastNoteID)},
+                  {P::DIE_REASON, reason},
+                  {P::CONNECTION, GetConnectStatus()},
+                  {P::ACCUMULATED_COUNT, std::to_string(accumulated)}});
+}
+
+void TrackingManager::LogSongCompleted(const SongDataModel& songData) {
+  LogEvent(TrackingEventName::SONG_COMPLETED,
+           LogSongInformation(TrackingEventName::SONG_COMPLETED, songData));
+}
+
+void TrackingManager::SetCurrentScreen(const std::string& screenName) {
+  FirebaseManager::Instance()->SetCurrentScreen(screenName);
 }
 
 void TrackingManager::LogSongOrder(const SongDataModel& songData) {

@@ -28,6 +28,14 @@ class TrackingManager : public SingletonMono<TrackingManager> {
 
   // Song events. The play type given at the start is used by the later events of that game.
   void LogSongStart(const SongDataModel& songData, const std::string& songPlayType);
+  // When a game's results are shown: how far the song got (percent of its notes), the notes
+  // consumed and why the game ended early (empty when it did not).
+  void LogSongEnd(const SongDataModel& songData, int songPercent, int lastNoteID,
+                  const std::string& reason);
+  // When a game ends with three stars.
+  void LogSongCompleted(const SongDataModel& songData);
+  // The screen now shown, handed to the cloud front.
+  void SetCurrentScreen(const std::string& screenName);
   // The first fifty different songs played on this device each log one numbered event.
   void LogSongOrder(const SongDataModel& songData);
   // The song's first-play order number on this device, given now if it has none yet.
