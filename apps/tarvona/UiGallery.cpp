@@ -1,16 +1,14 @@
 #include "apps/tarvona/UiGallery.h"
 
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
 
+#include "apps/tarvona/AppDisplay.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/SdlInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -18,7 +16,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/render/Window.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -29,7 +26,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
-#include "engine/ui/UISystem.h"
 
 namespace Quorvel::Tarvona {
 
@@ -461,55 +457,21 @@ void BuildGallery(const std::shared_ptr<GallerySprites>& art, bool headless) {
 }  // namespace
 
 int RunUiGallery(const UiGalleryOptions& options) {
-  std::vector<ScreenshotRequest> requests;
-  for (const std::string& text : options.screenshots) {
-    auto request = ParseScreenshotRequest(text);
-    if (!request) {
-      std::fprintf(stderr, "--screenshot wants FILE@SECONDS, got '%s'\n", text.c_str());
-      return 2;
-    }
-    requests.push_back(*request);
-  }
+  auto requests = ParseScreenshotRequests(options.screenshots);
+  if (!requests) return 2;
   Runtime runtime;
-  InputSystem& input = InputSystem::Install(runtime);
-  std::unique_ptr<Window> window;
-  std::unique_ptr<RenderDevice> device;
-  if (options.headless) {
-    device = RenderDevice::CreateHeadless(options.width, options.height);
-  } else {
-    WindowOptions windowOptions;
-    windowOptions.title = "Tarvona - UI gallery";
-    windowOptions.width = options.width;
-    windowOptions.height = options.height;
-    window = Window::Open(windowOptions);
-    if (window) device = RenderDevice::CreateForWindow(*window);
-  }
-  if (!device) return 1;
-  RenderSystem& render = RenderSystem::Install(runtime, std::move(device));
-  UISystem::Install(runtime, &render);
-  for (auto& request : requests) render.RequestScreenshot(request);
+  InputSystem::Install(runtime);
+  auto display = AppDisplay::Open(runtime, {.headless = options.headless,
+                                            .title = "Tarvona - UI gallery",
+                                            .width = options.width,
+                                            .height = options.height,
+                                            .screenshots = std::move(*requests)});
+  if (!display) return 1;
   auto art = std::make_shared<GallerySprites>();
   BuildGallery(art, options.headless);
-
-  const float fixed = options.fixedDeltaTime > 0 ? options.fixedDeltaTime : 1 / 60.0f;
-  if (options.headless) {
-    const double end = requests.empty() ? 1.0 : 0;
-    while (render.screenshotsPending() || Time::time < end) runtime.Step(fixed);
-  } else {
-    SdlInput sdlInput(input);
-    window->events.Add([&sdlInput](const SDL_Event& event) { sdlInput.HandleEvent(event); });
-    auto last = std::chrono::steady_clock::now();
-    while (!window->quitRequested()) {
-      window->PumpEvents();
-      const auto now = std::chrono::steady_clock::now();
-      const float measured = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
-      last = now;
-      runtime.Step(options.fixedDeltaTime > 0 ? options.fixedDeltaTime : measured);
-    }
-  }
-  int failed = 0;
-  for (const ScreenshotRequest& r : render.screenshots()) failed += r.saved ? 0 : 1;
-  return failed == 0 ? 0 : 1;
+  // Headless without screenshots: one second, to show the gallery runs.
+  display->Run(options.fixedDeltaTime, options.screenshots.empty() ? 1.0 : 0, nullptr);
+  return display->FailedScreenshots() == 0 ? 0 : 1;
 }
 
 }  // namespace Quorvel::Tarvona

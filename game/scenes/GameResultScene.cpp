@@ -22,15 +22,19 @@ std::string Term(const char* key) { return Localization::Get(key); }
 
 // Three star slots, the middle one larger and higher; the lit stars start hidden.
 void BuildStars(Transform& parent, const Sprites& art, GameResultController& controller) {
-  constexpr float kX[3] = {-260, 0, 260};
-  constexpr float kY[3] = {-40, 20, -40};
-  constexpr float kSize[3] = {220, 290, 220};
-  Picture(parent, art.glow, WithAlpha(kGold, 0.22f), {0.5f, 0.5f}, {0, 0}, {900, 520}, "StarGlow");
+  constexpr float kX[3] = {-270, 0, 270};
+  constexpr float kY[3] = {-600, -560, -600};
+  constexpr float kSize[3] = {230, 300, 230};
+  Picture(parent, art.glow, WithAlpha(kGold, 0.2f), {0.5f, 1}, {0, -580}, {1000, 560}, "StarGlow")
+      ->rectTransform()
+      .SetPivot({0.5f, 0.5f});
   for (int i = 0; i < 3; ++i) {
     const Vector2 at{kX[i], kY[i]};
     const Vector2 size{kSize[i], kSize[i]};
-    Picture(parent, art.star, {1, 1, 1, 0.13f}, {0.5f, 0.5f}, at, size, "StarSlot");
-    Image* lit = Picture(parent, art.star, kGold, {0.5f, 0.5f}, at, size, "StarActive");
+    Image* slot = Picture(parent, art.star, {1, 1, 1, 0.13f}, {0.5f, 1}, at, size, "StarSlot");
+    slot->rectTransform().SetPivot({0.5f, 0.5f});
+    Image* lit = Picture(parent, art.star, kGold, {0.5f, 1}, at, size, "StarActive");
+    lit->rectTransform().SetPivot({0.5f, 0.5f});
     Picture(lit->transform(), art.glow, {1, 0.95f, 0.7f, 0.5f}, {0.5f, 0.5f}, {0, 0},
             size * 0.6f, "Shine");
     lit->gameObject().SetActive(false);
@@ -39,7 +43,7 @@ void BuildStars(Transform& parent, const Sprites& art, GameResultController& con
 }
 
 void BuildCoins(Transform& parent, const Sprites& art, GameResultController& controller) {
-  Image* panel = Picture(parent, art.pill, kPanel, {0.5f, 0.5f}, {0, -330}, {520, 150}, "Coins");
+  Image* panel = Picture(parent, art.pill, kPanel, {0.5f, 1}, {0, -1005}, {520, 150}, "Coins");
   panel->type = Image::Type::Sliced;
   CoinIcon(panel->transform(), art, {0, 0.5f}, {100, 0}, 104);
   controller.m_txtCoinAdd = Label(panel->transform(), "+0", 84, kGold, {0, 0.5f}, {330, 0},
@@ -88,15 +92,12 @@ void BuildGameResultScene(Scene& scene) {
   controller->m_txtSongName->resizeTextMaxSize = 78;
   controller->m_txtSongName->resizeTextMinSize = 40;
 
-  GameObject* middle = UIFactory::CreateElement("Middle", screen);
-  UIFactory::Place(*middle->GetComponent<RectTransform>(), {0.5f, 0.5f}, {0, 180}, {1080, 1000});
-  Transform& centre = middle->transform();
-  BuildStars(centre, *art, *controller);
-  Label(centre, Term("SCORE"), 44, kMutedInk, {0.5f, 0.5f}, {0, -250}, {600, 60});
-  controller->m_txtScore = Label(centre, "0", 150, kInk, {0.5f, 0.5f}, {0, -150}, {1000, 170});
+  BuildStars(screen, *art, *controller);
+  Label(screen, Term("SCORE"), 44, kMutedInk, {0.5f, 1}, {0, -780}, {600, 60});
+  controller->m_txtScore = Label(screen, "0", 150, kInk, {0.5f, 1}, {0, -840}, {1000, 170});
   controller->m_txtScore->shadowColor = {0.35f, 0.05f, 0.45f, 0.9f};
   controller->m_txtScore->shadowOffset = {5, -8};
-  BuildCoins(centre, *art, *controller);
+  BuildCoins(screen, *art, *controller);
   BuildButtons(screen, *art, *controller);
 }
 

@@ -216,13 +216,20 @@ GameRunReport RunGame(const GameRunOptions& options) {
   SongSyncMeter sync;
   const float limit = SoundManager::Instance()->SoundLength + options.overtimeSeconds;
   SoundManager* sound = SoundManager::Instance();
+  report.notesTotal = HittableNotes(*reader);
+  // Leaving the game replaces the main-game scene at the end of that frame.
+  const Engine::Ref<BoxSpawnerController> road(controller);
+  const Engine::Ref<PlayerTriger> gun(trigger);
   while (!left.raised && static_cast<float>(report.frames) * options.frameTime < limit) {
+    report.combo = gun->LongestCombo();
     runtime.Step(options.frameTime);
     ++report.frames;
+    if (!road) break;
     const bool playing = MainGameState::IsPlaying() && sound->IsSongPlaying();
     sync.Sample(playing, sound->GetCurrentSongTime(),
-                controller->m_timeCurrentRoad - controller->m_delayStartGame);
+                road->m_timeCurrentRoad - road->m_delayStartGame);
   }
+  if (gun) report.combo = gun->LongestCombo();
 
   report.state = ToString(MainGameState::MainGamePlayState);
   if (MainGameState::MainGamePlayState == MainGameState::GameState::GameOver) {
@@ -230,13 +237,11 @@ GameRunReport RunGame(const GameRunOptions& options) {
   }
   report.score = MainGameController::Score;
   report.notesHit = MainGameController::NoteConsumed;
-  report.notesTotal = HittableNotes(*reader);
-  report.combo = trigger->LongestCombo();
   report.stars = MainGameController::Star;
+  report.coinsCollected = MainGameController::CoinCollected;
   report.synced = sync.measured();
   report.offsetMs = sync.offsetMs();
   report.driftMs = sync.driftMs();
-  // The main-game scene's objects are gone from here on.
   if (left.raised) {
     report.coins = StepToResults(runtime, options.frameTime);
     report.score = MainGameController::Score;  // with the gun's score bonus

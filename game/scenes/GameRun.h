@@ -55,6 +55,7 @@ struct GameRunReport {
   int notesTotal = 0;  // the notes the chart puts on the road that can be hit
   int combo = 0;       // the longest run of perfect hits
   int stars = 0;
+  int coinsCollected = 0;    // picked up in play
   std::optional<int> coins;  // paid by the results screen
   bool synced = false;  // the song played long enough to measure
   float offsetMs = 0;

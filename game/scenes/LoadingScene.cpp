@@ -22,9 +22,10 @@ void BuildProgress(Transform& screen, const Sprites& art, LoadingSceneController
   UIFactory::Place(*group->GetComponent<RectTransform>(), {0.5f, 0}, {0, 300}, {860, 220});
   Transform& g = group->transform();
   Label(g, Localization::Get("LOADING"), 48, kMutedInk, {0.5f, 1}, {0, 0}, {860, 70});
-  Image* back = Picture(g, art.pill, {1, 1, 1, 0.12f}, {0.5f, 0.5f}, {0, -10}, {820, 44}, "Bar");
+  Image* back = Picture(g, art.pill, {1, 1, 1, 0.12f}, {0.5f, 0.5f}, {0, -10}, {840, 44}, "Bar");
   back->type = Image::Type::Sliced;
-  Image* fill = Picture(back->transform(), art.pill, kCyan, {0.5f, 0.5f}, {0, 0}, {820, 44}, "Fill");
+  // A plain bar: a filled picture would squeeze its rounded ends as it grows.
+  Image* fill = Picture(back->transform(), nullptr, kCyan, {0.5f, 0.5f}, {0, 0}, {800, 16}, "Fill");
   fill->type = Image::Type::Filled;
   fill->fillAmount = 0;
   controller.m_imgLoadingPercent = fill;

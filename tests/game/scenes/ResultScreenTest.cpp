@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/audio/AudioFrameSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Texture2D.h"
 #include "engine/input/InputSystem.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
@@ -16,6 +20,7 @@
 #include "game/frontend/SceneID.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/ProfileManager.h"
+#include "game/scenes/DueFrameRenderer.h"
 #include "game/scenes/GameScenes.h"
 #include "game/services/TrackingManager.h"
 
@@ -42,7 +47,8 @@ class ResultScreenTest : public ::testing::Test {
     runtime.AddSystem(Engine::FrameStage::Dispatch,
                       std::make_unique<Engine::AudioFrameSystem>(audio));
     Engine::InputSystem::Install(runtime);
-    Engine::UISystem::Install(runtime, nullptr);
+    renderer = DueFrameRenderer::Install(runtime, Engine::RenderDevice::CreateHeadless(360, 640));
+    Engine::UISystem::Install(runtime, renderer ? &renderer->render() : nullptr);
     RegisterGameScenes(runtime.Scenes());
     Engine::PlayerPrefs::DeleteAll();
     GameManager::Instance()->Initialize();
@@ -78,6 +84,7 @@ class ResultScreenTest : public ::testing::Test {
 
   Engine::AudioSystem audio{Engine::AudioOutput::Null};
   Engine::Runtime runtime;
+  DueFrameRenderer* renderer = nullptr;
 };
 
 TEST_F(ResultScreenTest, PaysTheCoinsSavesTheBestAndRevealsTheStarsOneByOne) {
@@ -96,6 +103,26 @@ TEST_F(ResultScreenTest, PaysTheCoinsSavesTheBestAndRevealsTheStarsOneByOne) {
   EXPECT_EQ(StarsShown(results), 2);
   EXPECT_TRUE(Sent("song_end"));
   EXPECT_FALSE(Sent("song_completed"));
+}
+
+// Gold of the lit stars and the coin: strong red and green, little blue.
+int GoldPixels(const Engine::Texture2D& picture) {
+  int gold = 0;
+  for (const auto& p : picture.pixels()) gold += p.r > 200 && p.g > 150 && p.b < 110 ? 1 : 0;
+  return gold;
+}
+
+TEST_F(ResultScreenTest, ThePictureShowsTheStarsWon) {
+  ASSERT_TRUE(renderer);
+  const auto file = std::filesystem::temp_directory_path() / "tarvona-results-3-stars.png";
+  Show({.score = 4321, .star = 3, .coinCollected = 12});
+  renderer->render().RequestScreenshot({.file = file.string(), .seconds = Engine::Time::time + 2});
+  Step(150);
+  const auto picture = Engine::Texture2D::LoadPng(file);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width(), 360);
+  // Three lit stars cover far more than the coin alone.
+  EXPECT_GT(GoldPixels(*picture), 6000);
 }
 
 TEST_F(ResultScreenTest, AFailedGameWithoutStarsStillSavesItsScore) {
