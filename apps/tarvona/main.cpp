@@ -10,7 +10,9 @@
 #include <sstream>
 #include <vector>
 
+#include "apps/tarvona/AppDisplay.h"
 #include "apps/tarvona/UiGallery.h"
+#include "apps/tarvona/WindowedGame.h"
 #include "engine/core/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "game/scenes/CatalogRun.h"
@@ -36,6 +38,8 @@ struct Options {
   std::string dataDir;
   unsigned seed = 1;
   float fixedDt = 1.0f / 60.0f;
+  float quitAfter = 0;
+  bool silent = false;
 };
 
 // A headless run never reads or writes the player's own data unless asked to: it gets a fresh
@@ -96,9 +100,15 @@ int RunAutoplay(const Options& options) {
   run.frameTime = options.fixedDt;
   run.storageUrl = options.storageUrl;
   run.downloadProgress = Quorvel::DownloadProgressPrinter(std::cout);
+  auto shots = Quorvel::Tarvona::ParseScreenshotRequests(options.screenshots);
+  if (!shots) return 2;
+  run.screenshots = std::move(*shots);
+  run.width = options.width;
+  run.height = options.height;
   const auto report = Quorvel::Tarvona::RunGame(run);
   for (const auto& line : Quorvel::Tarvona::FormatGameRun(report)) std::cout << line << "\n";
-  return report.played ? 0 : 2;
+  if (!report.played) return 2;
+  return report.screenshotsFailed > 0 ? 1 : 0;
 }
 
 int RunChart(const Options& options) {
@@ -136,6 +146,8 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", options.dataDir, "folder for the player's data");
   app.add_option("--seed", options.seed, "seed of the random generator");
   app.add_option("--fixed-dt", options.fixedDt, "frame time in seconds for headless runs");
+  app.add_option("--quit-after", options.quitAfter, "close the window after this many seconds");
+  app.add_flag("--silent", options.silent, "play without the sound device");
   CLI11_PARSE(app, argc, argv);
 
   Quorvel::Engine::Random::InitState(options.seed);
@@ -157,6 +169,16 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!options.chartFile.empty()) return options.layout ? RunChartLayout(options) : RunChart(options);
-  std::cout << "Nothing to run yet: try --headless --chart FILE\n";
-  return 0;
+  if (options.headless) {
+    std::cout << "Nothing to run headless: try --autoplay --song ID, --chart FILE or --catalog\n";
+    return 2;
+  }
+  Quorvel::Tarvona::WindowedGameOptions game;
+  game.width = options.width;
+  game.height = options.height;
+  game.songId = options.songId;
+  game.screenshots = options.screenshots;
+  game.quitAfterSeconds = options.quitAfter;
+  game.silent = options.silent;
+  return Quorvel::Tarvona::RunWindowedGame(game);
 }

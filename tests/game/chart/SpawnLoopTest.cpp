@@ -56,7 +56,11 @@ class PlayLoop : public ::testing::Test {
       EventDispatcher::Instance()->RegisterListener(
           std::string(name),
           EventCallback{Engine::CallbackKey::Tagged(this, name),
-                        [this, name](const std::any&) { posted.emplace_back(name); }});
+                        [this, name](const std::any&) {
+                          posted.emplace_back(name);
+                          // The game is left while the road still exists.
+                          if (controller) roadTimeAtLeave = controller->m_timeCurrentRoad;
+                        }});
     }
     runtime.Scenes().LoadScene(static_cast<int>(SceneID::MainGame));
     runtime.Step(kFrame);  // the scene is built
@@ -98,6 +102,7 @@ class PlayLoop : public ::testing::Test {
   BoxSpawner* spawner = nullptr;
   ChangeGameSpeed* speed = nullptr;
   std::vector<std::string> posted;
+  float roadTimeAtLeave = -1;
 };
 
 std::vector<Note> Evenly(float first, float gap, int count) {
@@ -160,7 +165,7 @@ TEST_F(PlayLoop, TheGameEndsOnceTheLastNoteAndTheCoinTimeHavePassed) {
   EXPECT_EQ(Posted(EventInGameConfig::LogGameResult), 0);
   StepUntil([&] { return !MainGameState::IsPlaying(); }, 20);
   EXPECT_EQ(MainGameState::MainGamePlayState, MainGameState::GameState::GameEnded);
-  EXPECT_GT(controller->m_timeCurrentRoad, end);
+  EXPECT_GT(roadTimeAtLeave, end);
   EXPECT_EQ(Posted(EventInGameConfig::LogGameResult), 1);
 }
 
