@@ -80,11 +80,12 @@ GunFrameMask DrawGunMask(const GunLook& look, const GunPose& pose, int size) {
       const float rim = Cover(shape) * std::clamp((shape + 3.5f) / 3.5f, 0.0f, 1.0f);
       const float band = Cover(std::abs(y - (hullY + 4)) - 2.5f) * Cover(hull + 6);
       mask.light[i] = std::clamp(rim * 0.8f + Cover(core) + band * 0.7f, 0.0f, 1.0f);
-      mask.glow[i] = pose.glow * std::exp(-std::max(shape, 0.0f) / 9.0f) * 0.75f;
-      if (pose.flash > 0) {
-        const float dx = x - mid;
-        const float dy = y - tipY;
-        const float radius = 6 + 16 * pose.flash;
+      if (shape < 48) mask.glow[i] = pose.glow * std::exp(-std::max(shape, 0.0f) / 9.0f) * 0.75f;
+      const float dx = x - mid;
+      const float dy = y - tipY;
+      const float radius = 6 + 16 * pose.flash;
+      // Spikes reach at most 1.8 radii from the muzzle.
+      if (pose.flash > 0 && dx * dx + dy * dy < 3.3f * radius * radius) {
         const float spikes = std::pow(std::abs(std::cos(2 * std::atan2(dy, dx))), 8.0f);
         const float reach = std::hypot(dx, dy) / (radius * (1 + 0.8f * spikes));
         mask.flash[i] = pose.flash * std::clamp(1 - reach, 0.0f, 1.0f);
@@ -94,17 +95,14 @@ GunFrameMask DrawGunMask(const GunLook& look, const GunPose& pose, int size) {
   return mask;
 }
 
-std::shared_ptr<Engine::Sprite> PaintGunFrame(const GunFrameMask& mask, Color skin,
-                                              float pixelsPerUnit) {
+std::shared_ptr<Engine::Sprite> PaintGunFrame(const GunFrameMask& mask, float pixelsPerUnit) {
   auto texture = Engine::Texture2D::Create(mask.size, mask.size);
-  const Color white{1, 1, 1, 1};
-  const Color flashColor{1, 0.97f, 0.8f, 1};
-  const Color deep = Toward(skin, {0.05f, 0.05f, 0.1f, 1}, 0.45f);
+  const Color deep{0.4f, 0.4f, 0.42f, 1};
+  const Color lit{1, 1, 1, 1};
   for (std::size_t i = 0; i < mask.body.size(); ++i) {
-    Color pixel = Engine::WithAlpha(skin, std::min(mask.glow[i], 1.0f));
-    Color hull = Toward(deep, Toward(skin, white, 0.75f), mask.light[i]);
-    pixel = Over(Engine::WithAlpha(hull, mask.body[i]), pixel);
-    pixel = Over(Engine::WithAlpha(flashColor, mask.flash[i]), pixel);
+    Color pixel{1, 1, 1, std::min(mask.glow[i], 1.0f)};
+    pixel = Over(Engine::WithAlpha(Toward(deep, lit, mask.light[i]), mask.body[i]), pixel);
+    pixel = Over(Engine::WithAlpha(lit, mask.flash[i]), pixel);
     texture->pixels()[i] = Engine::ToColor32(pixel);
   }
   texture->Apply();

@@ -1,8 +1,7 @@
 #pragma once
 // The gun models' frames, drawn by code: a tapered hull with one or two barrels, seen from
-// behind, inside a soft glow. A pose (recoil, muzzle flash, glow strength) is drawn once as
-// colour-free masks; each skin colour then paints the masks into its own picture, so a new
-// colour costs one pass over the pixels. Main thread only.
+// behind, inside a soft glow, with a muzzle flash when it fires. Frames are light and shade
+// only; a skin's tint gives them their colour. Main thread only.
 
 #include <memory>
 #include <vector>
@@ -36,7 +35,6 @@ struct GunFrameMask {
 inline constexpr int GunFrameSize = 128;
 
 GunFrameMask DrawGunMask(const GunLook& look, const GunPose& pose, int size = GunFrameSize);
-std::shared_ptr<Engine::Sprite> PaintGunFrame(const GunFrameMask& mask, Engine::Color skin,
-                                              float pixelsPerUnit);
+std::shared_ptr<Engine::Sprite> PaintGunFrame(const GunFrameMask& mask, float pixelsPerUnit);
 
 }  // namespace Quorvel::Tarvona

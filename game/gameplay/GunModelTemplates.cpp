@@ -36,27 +36,30 @@ constexpr float kAttackRate = 40;
 // The frame is a little under two units wide, about the width of the gun's reach.
 constexpr float kPixelsPerUnit = 72;
 
-std::vector<SpriteSkin> DrawSkins(const GunLook& look, const std::vector<Engine::Color>& colors) {
-  std::vector<GunFrameMask> masks;
-  for (const GunPose& pose : kIdle) masks.push_back(DrawGunMask(look, pose));
-  for (const GunPose& pose : kAttack) masks.push_back(DrawGunMask(look, pose));
-  const std::vector<std::string> names = GunSkinNames(colors.size());
+struct GunFrames {
+  std::vector<std::shared_ptr<Engine::Sprite>> frames;
   std::vector<SpriteSkin> skins;
-  for (std::size_t slot = 0; slot < colors.size(); ++slot) {
-    SpriteSkin skin{names[slot], {}, {1, 1, 1, 1}};
-    for (const GunFrameMask& mask : masks)
-      skin.frames.push_back(PaintGunFrame(mask, colors[slot], kPixelsPerUnit));
-    skins.push_back(std::move(skin));
-  }
-  return skins;
+};
+
+GunFrames DrawFrames(const GunLook& look, const std::vector<Engine::Color>& colors) {
+  GunFrames drawn;
+  for (const GunPose& pose : kIdle)
+    drawn.frames.push_back(PaintGunFrame(DrawGunMask(look, pose), kPixelsPerUnit));
+  for (const GunPose& pose : kAttack)
+    drawn.frames.push_back(PaintGunFrame(DrawGunMask(look, pose), kPixelsPerUnit));
+  const std::vector<std::string> names = GunSkinNames(colors.size());
+  for (std::size_t slot = 0; slot < colors.size(); ++slot)
+    drawn.skins.push_back({names[slot], {}, colors[slot]});
+  return drawn;
 }
 
-void BuildModel(const std::vector<SpriteSkin>& skins, Engine::GameObject& o) {
+void BuildModel(const GunFrames& drawn, Engine::GameObject& o) {
   auto* renderer = o.AddComponent<Engine::SpriteRenderer>();
   renderer->faceCamera = true;
   auto* animator = o.AddComponent<Engine::SpriteAnimator>();
   animator->target = renderer;
-  animator->skins = skins;
+  animator->frames = drawn.frames;
+  animator->skins = drawn.skins;
   const int idle = static_cast<int>(std::size(kIdle));
   const int attack = static_cast<int>(std::size(kAttack));
   SpriteClip idleClip{AnimationNameDefine::TargetGunIdle, {}, kIdleRate, true};
@@ -64,7 +67,7 @@ void BuildModel(const std::vector<SpriteSkin>& skins, Engine::GameObject& o) {
   SpriteClip attackClip{AnimationNameDefine::TargetGunActive, {}, kAttackRate, false};
   for (int i = 0; i < attack; ++i) attackClip.frames.push_back(idle + i);
   animator->clips = {std::move(idleClip), std::move(attackClip)};
-  if (!skins.empty()) animator->SetSkin(skins.front().name);
+  if (!drawn.skins.empty()) animator->SetSkin(drawn.skins.front().name);
 }
 
 }  // namespace
@@ -79,11 +82,11 @@ void RegisterGunModelTemplates(const std::vector<Engine::Color>& slotColors) {
   for (const GunModel& model : kModels) {
     const std::string path = std::string("GunTarget/") + model.name;
     if (Engine::Templates::Find(path)) continue;
-    auto skins = std::make_shared<std::vector<SpriteSkin>>();
+    auto drawn = std::make_shared<GunFrames>();
     Engine::Templates::Register(
-        path, [skins, look = model.look, slotColors](Engine::GameObject& o) {
-          if (skins->empty()) *skins = DrawSkins(look, slotColors);
-          BuildModel(*skins, o);
+        path, [drawn, look = model.look, slotColors](Engine::GameObject& o) {
+          if (drawn->frames.empty()) *drawn = DrawFrames(look, slotColors);
+          BuildModel(*drawn, o);
         });
   }
 }

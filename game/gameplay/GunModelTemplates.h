@@ -17,7 +17,7 @@ namespace Quorvel::Tarvona {
 std::vector<std::string> GunSkinNames(std::size_t slotCount);
 
 // Registers the templates not yet registered; their frames are drawn when a model is first made
-// and then kept for later games.
+// and then kept for later games; a skin is the tint of its slot colour.
 void RegisterGunModelTemplates(const std::vector<Engine::Color>& slotColors);
 
 }  // namespace Quorvel::Tarvona
