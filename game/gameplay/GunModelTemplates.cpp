@@ -33,8 +33,8 @@ const GunPose kIdle[] = {{0, 0, 0.75f}, {0, 0, 0.9f}, {0, 0, 1}, {0, 0, 0.9f}};
 const GunPose kAttack[] = {{10, 1, 1.3f}, {7, 0.6f, 1.15f}, {3, 0.25f, 1}, {1, 0, 0.9f}};
 constexpr float kIdleRate = 6;
 constexpr float kAttackRate = 40;
-// The frame is a little under two units wide, about the width of the gun's reach.
-constexpr float kPixelsPerUnit = 72;
+// The frame is a little over two units wide, about the width of the gun's reach.
+constexpr float kPixelsPerUnit = 60;
 
 struct GunFrames {
   std::vector<std::shared_ptr<Engine::Sprite>> frames;

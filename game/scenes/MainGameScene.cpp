@@ -112,8 +112,8 @@ struct GunParts {
 
 // The gun model stands on the gun; its muzzle glows at the top of the model's barrel, where shots
 // and effects start.
-const Vector3 kGunModelOffset{0, 0.45f, 0};
-const Vector3 kMuzzleOffset{0, 0.95f, -0.05f};
+const Vector3 kGunModelOffset{0, 0.62f, 0};
+const Vector3 kMuzzleOffset{0, 1.22f, -0.05f};
 constexpr float kMuzzleScale = 0.6f;
 constexpr float kMuzzlePulseScale = 0.9f;
 
