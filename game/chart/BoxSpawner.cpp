@@ -12,6 +12,8 @@
 #include "game/gameplay/ChangeGameSpeed.h"
 #include "game/gameplay/Box.h"
 #include "game/gameplay/ColorBoundary.h"
+#include "game/gameplay/GunBarrelController.h"
+#include "game/gameplay/KeySpawner.h"
 
 namespace Quorvel::Tarvona {
 
@@ -31,6 +33,11 @@ TypeOfData::NoteDataModel* BoxSpawner::CurrentEvent() const {
   return &(*events)[static_cast<std::size_t>(m_boxCouting)];
 }
 
+int BoxSpawner::GunColor() const {
+  const GunBarrelController* gun = m_gunBarrelController.Get();
+  return gun ? gun->m_currentColor : 0;
+}
+
 float BoxSpawner::RoadSpeed() const {
   const BoxSpawnerController* controller = m_boxSpawnerController.Get();
   return controller ? controller->m_RoadSpeed : 0;
@@ -38,7 +45,7 @@ float BoxSpawner::RoadSpeed() const {
 
 void BoxSpawner::InitializeBoxList() {
   m_listBoxSpawned.clear();
-  m_colorForCreateNote = GunCurrentColor();
+  m_colorForCreateNote = GunColor();
   if (auto* road = ParentRoad.Get()) m_originalRoadPosition = road->transform().localPosition().z;
 }
 
@@ -91,6 +98,8 @@ void BoxSpawner::CreateMainBox(bool isAppear) {
   const float spawnY = m_posCreateBox->transform().position().y;
   box->transform().SetLocalPosition(ParseTimeNoteToZPosition({x, spawnY, 0}, *event));
   Sorter::m_xOfCurentBox = x;
+  KeySpawner* keys = m_keySpawner.Get();
+  box->HasKey = keys && keys->CaculateSpawnKey(*box);
   m_listBoxSpawned.emplace_back(box);
 }
 
@@ -131,12 +140,14 @@ void BoxSpawner::CreateColorBox() {
   // Its own event index, so that the broadcast disarming a hit note's event never reaches it.
   gate->IndexNote = m_boxCouting;
   // The gun's colour when the gate is made, not that of an earlier gate still on the road.
-  const int color = VessiqConfig::RandomDifferentElements(0, 2, {GunCurrentColor()});
+  const int color = VessiqConfig::RandomDifferentElements(0, 2, {GunColor()});
   m_colorForCreateNote = color;
   gate->ThisNoteColorType = color;
   gate->IsBoxCanAppear = false;
-  if (auto* boundary = gate->GetComponent<ColorBoundary>())
-    boundary->SwitchColor(ThemeColorSlot(color));
+  if (auto* boundary = gate->GetComponent<ColorBoundary>()) {
+    const GunBarrelController* gun = m_gunBarrelController.Get();
+    boundary->SwitchColor(gun ? gun->ThemeColorSlot(color) : color);
+  }
   const float spawnY = m_posCreateBox->transform().position().y;
   gate->transform().SetLocalPosition(ParseTimeNoteToZPosition({0, spawnY, 0}, *event));
 }

@@ -9,7 +9,6 @@
 // player, the spawn point and the pool wired by the scene. m_boxCouting must lie inside the chart
 // list when a creation operation runs; outside it they do nothing. Main thread only.
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,7 +29,9 @@ namespace Quorvel::Tarvona {
 class Box;
 class BoxSpawnerController;
 class ChangeGameSpeed;
+class GunBarrelController;
 class JsonReader;
+class KeySpawner;
 
 class BoxSpawner : public Engine::Component {
  public:
@@ -47,9 +48,9 @@ class BoxSpawner : public Engine::Component {
   Engine::Ref<Engine::GameObject> m_posCreateBox;  // spawn point: its y and rotation are used
   Engine::Ref<Engine::GameObject> ParentRoad;
   Engine::Ref<Engine::GameObject> PlayerPosition;
-  // The gun's current colour, and the theme colour slot of a note colour; the gun wires them.
-  std::function<int()> GunCurrentColor = [] { return 0; };
-  std::function<int(int)> ThemeColorSlot = [](int color) { return color; };
+  // Its colour is the colour of new notes; its theme slots colour the gates.
+  Engine::Ref<GunBarrelController> m_gunBarrelController;
+  Engine::Ref<KeySpawner> m_keySpawner;  // puts a key on an occasional main note
 
   // Notes and side notes on the road in creation order; hit handling removes those it despawns.
   std::vector<Engine::Ref<Box>> m_listBoxSpawned;
@@ -90,6 +91,7 @@ class BoxSpawner : public Engine::Component {
   std::vector<NoteDataModel>* Events() const;
   NoteDataModel* CurrentEvent() const;
   float RoadSpeed() const;
+  int GunColor() const;
   Box* SpawnOnRoad(const std::string& item, int layer) const;
   void CreateDifferentBox(float posBox, int noteColorType, bool isAppear);
 

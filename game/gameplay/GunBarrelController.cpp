@@ -5,14 +5,17 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/pool/ObjectPool.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteAnimator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Resources.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/AnimationNameDefine.h"
 #include "game/core/EventDispatcherExtension.h"
 #include "game/core/EventInGameConfig.h"
 #include "game/core/PlayerControlConfig.h"
 #include "game/core/VessiqConfig.h"
+#include "game/gameplay/DespawnAfterSeconds.h"
 #include "game/gameplay/ListAt.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/ProfileManager.h"
@@ -21,16 +24,28 @@
 namespace Quorvel::Tarvona {
 
 void GunBarrelController::Initialized() {
-  if (m_gunBarrel) m_currentScale = m_gunBarrel->transform().localScale();
-  const std::string& model = ProfileManager::Instance()->GunAnimFilePath();
-  if (!model.empty() && m_gunParrent) {
-    if (const Engine::Template* prefab =
-            Engine::Resources::LoadTemplate(m_animGunFilePath + "/" + model)) {
-      Engine::Instantiate(*prefab, &m_gunParrent->transform());
-    }
+  if (m_spriteGunBarrel) m_currentScale = m_spriteGunBarrel->transform().localScale();
+  LoadGunModel();
+  if (Engine::SpriteAnimator* skeleton = m_gunSkeleton.Get()) {
+    skeleton->ClearTracks();
+    skeleton->AddAnimation(0, AnimationNameDefine::TargetGunIdle, true);
   }
   m_currentColor = Engine::Random::Range(0, VessiqConfig::MaxColorBoxs + 1);
   SwitchGuns();
+}
+
+void GunBarrelController::LoadGunModel() {
+  const Engine::Template* prefab = Engine::Resources::LoadTemplate(
+      m_animGunFilePath + "/" + ProfileManager::Instance()->GunAnimFilePath());
+  if (!prefab || !m_gunParrent) return;
+  Engine::GameObject* model = Engine::Instantiate(*prefab, Engine::Vector3(0), Engine::Math::Identity(),
+                                                  &m_gunParrent->transform());
+  m_gunSkeleton = model->GetComponent<Engine::SpriteAnimator>();
+  if (!m_gunSkeleton) return;
+  Engine::Transform& t = model->transform();
+  t.SetLocalPosition(Engine::Vector3(0));
+  t.SetLocalScale(Engine::Vector3(1));
+  t.SetLocalRotation(Engine::Math::Identity());
 }
 
 void GunBarrelController::SetIndexColor(ThemeEffects& inputData) {
@@ -44,9 +59,12 @@ int GunBarrelController::ThemeColorSlot(int color) const {
 }
 
 void GunBarrelController::SwitchGuns() {
-  if (Engine::MeshRenderer* body = m_gunRenderer.Get()) {
-    if (const auto* skin = ListAt(m_arrayGunSkins, ThemeColorSlot(m_currentColor)))
-      body->material = *skin;
+  const int slot = ThemeColorSlot(m_currentColor);
+  if (Engine::SpriteAnimator* skeleton = m_gunSkeleton.Get()) {
+    if (const std::string* skin = ListAt(m_arrayNameGunBarrel, slot)) skeleton->SetSkin(*skin);
+  }
+  if (Engine::SpriteRenderer* barrel = m_spriteGunBarrel.Get()) {
+    if (const Engine::Color* tint = ListAt(m_arrayColorGunBarrel, slot)) barrel->color = *tint;
   }
   for (const auto& effect : m_listsEffectGunLoop) {
     if (effect) effect->gameObject().SetActive(false);
@@ -56,7 +74,12 @@ void GunBarrelController::SwitchGuns() {
 }
 
 void GunBarrelController::BarrelScale() {
-  Engine::GameObject* barrel = m_gunBarrel.Get();
+  if (Engine::SpriteAnimator* skeleton = m_gunSkeleton.Get()) {
+    skeleton->SetAnimation(0, AnimationNameDefine::TargetGunActive, false);
+    skeleton->AddAnimation(0, AnimationNameDefine::TargetGunIdle, true);
+    return;
+  }
+  Engine::SpriteRenderer* barrel = m_spriteGunBarrel.Get();
   if (!barrel) return;
   Engine::Transform& t = barrel->transform();
   Engine::Tweens::Kill(t);
@@ -64,7 +87,7 @@ void GunBarrelController::BarrelScale() {
   Engine::Tweens::Scale(t, Engine::Vector3(scale), time)
       .SetLoops(2, Engine::LoopType::Yoyo)
       .SetEase(Engine::Ease::OutCubic)
-      .OnComplete([ref = Engine::Ref<Engine::GameObject>(barrel), rest = m_currentScale] {
+      .OnComplete([ref = Engine::Ref<Engine::SpriteRenderer>(barrel), rest = m_currentScale] {
         if (ref) ref->transform().SetLocalScale(rest);
       });
 }
@@ -76,9 +99,12 @@ void GunBarrelController::OnBarrelHitBox() {
 
 void GunBarrelController::SpawnEffect(const std::string& item) {
   Engine::ObjectPool* pool = m_objectPool.Get();
-  Engine::GameObject* barrel = m_gunBarrel.Get();
+  Engine::SpriteRenderer* barrel = m_spriteGunBarrel.Get();
   if (!pool || !barrel || !pool->HasItem(item)) return;
-  pool->Spawn(item, barrel->transform().position(), barrel->transform().rotation());
+  Engine::GameObject* effect =
+      pool->Spawn(item, barrel->transform().position(), barrel->transform().rotation());
+  if (auto* timer = effect ? effect->GetComponent<DespawnAfterSeconds>() : nullptr)
+    timer->m_objectPool = pool;
 }
 
 void GunBarrelController::GunEffect(int indexColor) {
@@ -99,8 +125,8 @@ void GunBarrelController::EndEffectGunShootLoop() {
 }
 
 void GunBarrelController::GunEffectLoop() {
-  if (m_effectGunShortLoop && m_gunBarrel) {
-    m_effectGunShortLoop->transform().SetPosition(m_gunBarrel->transform().position());
+  if (m_effectGunShortLoop && m_spriteGunBarrel) {
+    m_effectGunShortLoop->transform().SetPosition(m_spriteGunBarrel->transform().position());
   }
   m_gunDeltaShotTime += Engine::Time::deltaTime;
   // At most one shot a frame; missed shots follow in later frames.

@@ -1,10 +1,11 @@
 #pragma once
 // The gun's look and colour. Its colour is the game's colour rule: notes come in the gun's
-// colour and a colour-change gate changes it. It shows the gun in the theme colour slot of its
-// colour, pulses the barrel and spawns the coloured hit effect at every hit, and runs a firing
-// loop while a long note is held. Every visual part may be absent. Main thread only.
+// colour and a colour-change gate changes it. It loads the gun model the profile names and
+// shows it in the skin of its colour's theme slot, plays the model's "attack" at every shot (or,
+// without a model, pulses the barrel sprite), spawns the coloured hit effect at the barrel, and
+// runs a firing loop while a long note is held. Every visual part may be absent. Main thread
+// only.
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,28 +19,30 @@ class ThemeEffects;
 
 namespace Quorvel::Engine {
 class GameObject;
-class MeshRenderer;
 class ObjectPool;
 class ParticleSystem;
-struct Material;
+class SpriteAnimator;
+class SpriteRenderer;
 }  // namespace Quorvel::Engine
 
 namespace Quorvel::Tarvona {
 
 class GunBarrelController : public Engine::Component {
  public:
-  std::string m_animGunFilePath = "GunTarget";   // resource folder of gun models
-  Engine::Ref<Engine::GameObject> m_gunBarrel;   // pulses at each shot; effects start here
-  Engine::Ref<Engine::GameObject> m_gunParrent;  // parent of a loaded gun model
-  // The gun body and its skins, indexed by theme colour slot.
-  Engine::Ref<Engine::MeshRenderer> m_gunRenderer;
-  std::vector<std::shared_ptr<Engine::Material>> m_arrayGunSkins;
+  // Set in the scene.
+  std::string m_animGunFilePath = "GunTarget";  // resource folder of gun models
+  Engine::Ref<Engine::SpriteRenderer> m_spriteGunBarrel;  // pulses without a model; effects start here
+  std::vector<std::string> m_arrayNameGunBarrel;          // model skins by theme colour slot
+  // The barrel sprite's tint by theme colour slot, so the muzzle glows in the gun's colour.
+  std::vector<Engine::Color> m_arrayColorGunBarrel;
+  Engine::Ref<Engine::GameObject> m_gunParrent;  // parent of the loaded model
   Engine::Ref<Engine::ObjectPool> m_objectPool;
 
   int m_currentColor = -1;                    // 0..MaxColorBoxs once started
   std::vector<int> ListIndexColors{0, 1, 2};  // theme colour slot of each gun colour
-  float time = 0.06f;                         // seconds of the barrel pulse
-  float scale = 0.06f;                        // uniform scale the pulse reaches
+  Engine::Ref<Engine::SpriteAnimator> m_gunSkeleton;  // the loaded model's animation, if any
+  float time = 0.06f;                                 // seconds of the barrel pulse
+  float scale = 0.06f;                                // uniform scale the pulse reaches
 
   void Start() override { Initialized(); }
 
@@ -57,6 +60,7 @@ class GunBarrelController : public Engine::Component {
   int ThemeColorSlot(int color) const;
 
  private:
+  void LoadGunModel();
   void BarrelScale();
   void SpawnEffect(const std::string& item);
 

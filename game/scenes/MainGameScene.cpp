@@ -5,9 +5,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/audio/LoadListSoundEffects.h"
 #include "game/audio/SoundManager.h"
 #include "game/chart/BoxSpawner.h"
@@ -21,9 +21,12 @@
 #include "game/gameplay/ChangeGameSpeed.h"
 #include "game/gameplay/CoinSpawner.h"
 #include "game/gameplay/FerverTimeInUi.h"
+#include "game/gameplay/GunBarrel.h"
 #include "game/gameplay/GunBarrelController.h"
+#include "game/gameplay/GunModelTemplates.h"
 #include "game/gameplay/KeySpawner.h"
 #include "game/gameplay/MainItemEffect.h"
+#include "game/gameplay/PickupTemplates.h"
 #include "game/gameplay/PlainNoteTemplates.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/gameplay/PlayerTriger.h"
@@ -107,7 +110,13 @@ struct GunParts {
   GunBarrelController* barrel;
 };
 
-// The gun's body wears one skin per theme colour slot.
+// The gun model stands on the gun; its muzzle glows at the top of the model's barrel, where shots
+// and effects start.
+const Vector3 kGunModelOffset{0, 0.62f, 0};
+const Vector3 kMuzzleOffset{0, 1.22f, -0.05f};
+constexpr float kMuzzleScale = 0.6f;
+constexpr float kMuzzlePulseScale = 0.9f;
+
 GunParts BuildGun(GameObject& root, Engine::ObjectPool& pool) {
   GameObject* object = SceneChild(root, "Player", kGunPosition);
   object->SetLayer(GameLayerConfig::Layer_Main_Player);
@@ -120,26 +129,43 @@ GunParts BuildGun(GameObject& root, Engine::ObjectPool& pool) {
   auto* barrel = object->AddComponent<GunBarrelController>();
   barrel->m_objectPool = &pool;
 
-  GameObject* body = SceneChild(*object, "Body", kGunPosition);
-  auto* renderer = body->AddComponent<Engine::MeshRenderer>();
-  renderer->mesh = Engine::Mesh::Box({1.1f, 0.5f, 1.1f});
-  for (const Engine::Color& slot : LoadThemeColorSlots()) {
-    auto skin = Engine::Material::Create(slot);
-    skin->emission = Engine::WithAlpha(slot, 0.5f);
-    skin->glow = 1.2f;
-    barrel->m_arrayGunSkins.push_back(std::move(skin));
-  }
-  renderer->material = barrel->m_arrayGunSkins.empty() ? Engine::Material::Create({1, 1, 1, 1})
-                                                       : barrel->m_arrayGunSkins.front();
-  barrel->m_gunRenderer = renderer;
-  GameObject* muzzle = SceneChild(*body, "Barrel", kGunPosition + Vector3(0, 0.15f, 0.6f));
-  auto* tip = muzzle->AddComponent<Engine::MeshRenderer>();
-  tip->mesh = Engine::Mesh::Box({0.3f, 0.3f, 0.5f});
-  tip->material = Engine::Material::Create({0.95f, 0.95f, 1, 1});
-  barrel->m_gunBarrel = muzzle;
-  barrel->m_gunParrent = object;
-  barrel->scale = 1.25f;
+  const std::vector<Engine::Color> slots = LoadThemeColorSlots();
+  RegisterGunModelTemplates(slots);
+  barrel->m_arrayNameGunBarrel = GunSkinNames(slots.size());
+  barrel->m_arrayColorGunBarrel = slots;
+  barrel->m_gunParrent = SceneChild(*object, "GunModel", kGunPosition + kGunModelOffset);
+
+  GameObject* muzzle = SceneChild(*object, "Barrel", kGunPosition + kMuzzleOffset);
+  muzzle->transform().SetLocalScale(Vector3(kMuzzleScale));
+  auto* glow = muzzle->AddComponent<Engine::SpriteRenderer>();
+  glow->sprite = Engine::Pictures::Glow(64);
+  glow->faceCamera = true;
+  glow->blend = Engine::BlendMode::Additive;
+  barrel->m_spriteGunBarrel = glow;
+  barrel->scale = kMuzzlePulseScale;
   return {object, controller, trigger, barrel};
+}
+
+// A light from above and behind the gun that swings onto the barrel at every shot.
+void BuildGunBeam(GameObject& root, GameObject& barrel) {
+  GameObject* object = SceneChild(root, "GunBeam", {0, 5, -3});
+  auto* beam = object->AddComponent<GunBarrel>();
+  beam->m_gunBarrel = &barrel;
+  auto* light = object->AddComponent<Engine::ParticleSystem>();
+  light->main.loop = false;
+  light->main.playOnAwake = false;
+  light->main.duration = 0.1f;
+  light->main.startLifetime = 0.35f;
+  light->main.startSpeed = Engine::MinMax(11, 14);
+  light->main.startSize = Engine::MinMax(0.12f, 0.3f);
+  light->main.startColor = {0.8f, 0.9f, 1, 0.8f};
+  light->main.maxParticles = 64;
+  light->shape.angle = 2;
+  light->shape.radius = 0.05f;
+  light->emission.rateOverTime = 0;
+  light->emission.bursts = {{0, 14}};
+  light->sizeOverLifetime.enabled = true;
+  beam->m_gunBeamLight = light;
 }
 
 }  // namespace
@@ -156,12 +182,14 @@ void BuildMainGameScene(Engine::Scene& scene) {
   auto* pooling = pool->gameObject().AddComponent<LoadPoolingObject>();
   pooling->m_objectPool = pool;
   RegisterPlainNoteTemplates(*pool);
+  RegisterPickupTemplates(*pool);
 
   Engine::Camera* camera = BuildCamera(*root);
   GameObject* road = SceneChild(*root, "Road");
   GameObject* spawnPoint = SceneChild(*root, "PosCreateBox", kSpawnPoint);
   // The gun picks its colour when it starts, before the spawner asks for it.
   GunParts gun = BuildGun(*root, *pool);
+  BuildGunBeam(*root, gun.barrel->m_spriteGunBarrel->gameObject());
   auto* follow = camera->gameObject().AddComponent<CameraFolow>();
   follow->m_targetPos = gun.object;
   follow->m_targetFacing = spawnPoint;
@@ -185,7 +213,9 @@ void BuildMainGameScene(Engine::Scene& scene) {
 
   GameObject* pickups = SceneChild(*root, "Pickups");
   auto* keys = pickups->AddComponent<KeySpawner>();
-  pickups->AddComponent<CoinSpawner>();
+  keys->m_objectPool = pool;
+  auto* coins = pickups->AddComponent<CoinSpawner>();
+  coins->m_objectPool = pool;
 
   auto* spawner = SceneChild(*root, "BoxSpawnerController")->AddComponent<BoxSpawnerController>();
   auto* speed = SceneChild(*root, "ChangeGameSpeed")->AddComponent<ChangeGameSpeed>();
@@ -198,12 +228,9 @@ void BuildMainGameScene(Engine::Scene& scene) {
   boxSpawner->m_posCreateBox = spawnPoint;
   boxSpawner->ParentRoad = road;
   boxSpawner->PlayerPosition = gun.object;
-  boxSpawner->GunCurrentColor = [barrel = Engine::Ref<GunBarrelController>(gun.barrel)] {
-    return barrel ? barrel->m_currentColor : 0;
-  };
-  boxSpawner->ThemeColorSlot = [barrel = Engine::Ref<GunBarrelController>(gun.barrel)](int color) {
-    return barrel ? barrel->ThemeColorSlot(color) : color;
-  };
+  boxSpawner->m_gunBarrelController = gun.barrel;
+  boxSpawner->m_keySpawner = keys;
+  coins->m_boxSpawner = boxSpawner;
 
   spawner->m_gameController = controller;
   spawner->m_DataEventList = reader;

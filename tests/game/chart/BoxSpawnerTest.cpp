@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/core/GameLayerConfig.h"
 #include "game/gameplay/Box.h"
+#include "game/gameplay/GunBarrelController.h"
 #include "tests/game/chart/MainGameFixture.h"
 
 using namespace Quorvel;
@@ -121,7 +122,7 @@ TEST_F(Spawner, ALineMetBeforeAnyLanePatternStillGetsTwoSideColours) {
 TEST_F(Spawner, AGateNeverTakesTheGunsColour) {
   std::vector<Note> events{At(1), At(2, SoundType::SOUND_GUN_Change), At(3)};
   for (int gun = 0; gun < 3; ++gun) {
-    spawner->GunCurrentColor = [gun] { return gun; };
+    spawner->m_gunBarrelController->m_currentColor = gun;
     for (int round = 0; round < 20; ++round) {
       UseEvents(events);
       SkipCreated();
