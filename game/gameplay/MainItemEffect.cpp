@@ -55,7 +55,8 @@ void PlayEffect(Engine::GameObject& effect) {
                                                             : animator->clips.front().name;
     if (!clip.empty()) animator->Restart(clip);
   }
-  for (auto* particles : effect.GetComponentsInChildren<Engine::ParticleSystem>()) particles->Play();
+  for (auto* particles : effect.GetComponentsInChildren<Engine::ParticleSystem>())
+    particles->Play();
 }
 
 void MainItemEffect::Awake() {
@@ -210,8 +211,8 @@ Vector3 MainItemEffect::CanvasPosition(const Engine::Transform& world) const {
 
 void MainItemEffect::KeyStartFly(Engine::Transform& key) {
   const int slot = m_countKey;
-  Engine::Image* flying = slot < m_countArrayKeys ? ArrayKeys[static_cast<std::size_t>(slot)].Get()
-                                                  : nullptr;
+  Engine::Image* flying =
+      slot < m_countArrayKeys ? ArrayKeys[static_cast<std::size_t>(slot)].Get() : nullptr;
   Engine::Image* target =
       slot < m_countEmptyKey ? m_empltyKeys[static_cast<std::size_t>(slot)].Get() : nullptr;
   if (flying && target) {
@@ -262,8 +263,8 @@ void MainItemEffect::FlyCoinTrail(const Vector3& from, const Engine::Quaternion&
   trail->transform().SetLocalScale(Vector3(1));
   trail->transform().SetPosition(from);
   const Vector3 to = LaidOutPosition(m_imgCoin->transform());
-  const Vector3 middle = (from + to) * 0.5f +
-                         Vector3(Engine::Random::Range(-2.0f, 2.0f), Engine::Random::Range(-2.0f, 2.0f), 0);
+  const Vector3 middle = (from + to) * 0.5f + Vector3(Engine::Random::Range(-2.0f, 2.0f),
+                                                      Engine::Random::Range(-2.0f, 2.0f), 0);
   Engine::Tweens::Path(trail->transform(), {middle, to}, m_coinFlySpeed, 10)
       .OnComplete([poolRef = Engine::Ref<Engine::ObjectPool>(pool),
                    trailRef = Engine::Ref<Engine::GameObject>(trail)] {

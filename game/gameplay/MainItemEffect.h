@@ -46,8 +46,8 @@ class MainItemEffect : public Engine::Component {
   Engine::Ref<Engine::ObjectPool> m_objectPool;  // holds the coin trail
 
   // Keys.
-  std::vector<Engine::Ref<Engine::Image>> ArrayKeys;      // flying keys, one per slot
-  std::vector<Engine::Ref<Engine::Image>> m_empltyKeys;   // the HUD's key slots
+  std::vector<Engine::Ref<Engine::Image>> ArrayKeys;     // flying keys, one per slot
+  std::vector<Engine::Ref<Engine::Image>> m_empltyKeys;  // the HUD's key slots
   Engine::Ref<Engine::GameObject> m_effectKeyGlow;
   Engine::Ref<Engine::GameObject> m_effectKeyTrail;
   std::shared_ptr<Engine::Sprite> m_spriteKeyFull;

@@ -24,7 +24,8 @@ void ScoreToSprite::DisplayScore(int score) {
   Engine::Transform& self = transform();
   Engine::Tweens::Kill(self);
   self.SetLocalScale(m_originScoreScale);
-  Engine::Tweens::PunchScale(self, GameLayerConfig::ScoreScale, GameLayerConfig::ScorePunchScaleTime)
+  Engine::Tweens::PunchScale(self, GameLayerConfig::ScoreScale,
+                             GameLayerConfig::ScorePunchScaleTime)
       .OnComplete([this] { transform().SetLocalScale(m_originScoreScale); });
 
   const int count = static_cast<int>(digits.size());
@@ -63,7 +64,8 @@ void ScoreToSprite::ShowDigit(std::size_t slot, int digit) {
 
 void ScoreToSprite::Fade(Engine::Image& copy, int digit) {
   copy.gameObject().SetActive(true);
-  copy.sprite = static_cast<std::size_t>(digit) < spriteNumber.size() ? spriteNumber[digit] : nullptr;
+  copy.sprite =
+      static_cast<std::size_t>(digit) < spriteNumber.size() ? spriteNumber[digit] : nullptr;
   Engine::Tweens::Kill(copy);
   Engine::Tweens::Kill(copy.transform());
   copy.transform().SetLocalScale(m_originalScaleTextEffect);

@@ -13,8 +13,8 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Animator.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
@@ -52,7 +52,8 @@ class FpsText : public Component {
   void Update() override {
     if (Time::deltaTime <= 0) return;
     m_fps += (1 / Time::deltaTime - m_fps) * 0.1f;
-    if (Text* text = GetComponent<Text>()) text->text = "FPS " + std::to_string(static_cast<int>(m_fps));
+    if (Text* text = GetComponent<Text>())
+      text->text = "FPS " + std::to_string(static_cast<int>(m_fps));
   }
 
  private:
@@ -96,17 +97,15 @@ void AddPop(GameObject& object, float length, float grow = 1.2f) {
   if (!object.GetComponent<CanvasGroup>()) object.AddComponent<CanvasGroup>();
   auto* animator = object.AddComponent<Animator>();
   AnimationClip pop{"pop", length, false, {}};
-  pop.tracks.push_back({"",
-                        AnimatedProperty::LocalScale,
-                        {{0, Vector3(0.4f)},
-                         {0.14f, Vector3(grow)},
-                         {0.26f, Vector3(1)},
-                         {length, Vector3(1)}},
-                        true});
-  pop.tracks.push_back({"",
-                        AnimatedProperty::Alpha,
-                        {{0, Vector3(0)}, {0.08f, Vector3(1)}, {length * 0.7f, Vector3(1)},
-                         {length, Vector3(0)}}});
+  pop.tracks.push_back(
+      {"",
+       AnimatedProperty::LocalScale,
+       {{0, Vector3(0.4f)}, {0.14f, Vector3(grow)}, {0.26f, Vector3(1)}, {length, Vector3(1)}},
+       true});
+  pop.tracks.push_back(
+      {"",
+       AnimatedProperty::Alpha,
+       {{0, Vector3(0)}, {0.08f, Vector3(1)}, {length * 0.7f, Vector3(1)}, {length, Vector3(0)}}});
   animator->clips.push_back(pop);
   animator->defaultClip = "pop";
 }
@@ -120,8 +119,9 @@ GameObject* Burst(const std::string& name, Transform& parent, const HudArt& art,
   AnimationClip burst{"burst", length, false, {}};
   burst.tracks.push_back(
       {"", AnimatedProperty::LocalScale, {{0, Vector3(0.3f)}, {length, Vector3(1.6f)}}, true});
-  burst.tracks.push_back(
-      {"", AnimatedProperty::Alpha, {{0, Vector3(1)}, {length * 0.4f, Vector3(0.9f)}, {length, Vector3(0)}}});
+  burst.tracks.push_back({"",
+                          AnimatedProperty::Alpha,
+                          {{0, Vector3(1)}, {length * 0.4f, Vector3(0.9f)}, {length, Vector3(0)}}});
   animator->clips.push_back(burst);
   animator->defaultClip = "burst";
   glow->gameObject().SetActive(false);
@@ -133,8 +133,8 @@ void BuildProgress(Transform& safe, const HudArt& art, MainItemEffect& effect,
   GameObject* bar = UIFactory::CreateElement("TimeProcess", safe);
   UIFactory::Place(*bar->GetComponent<RectTransform>(), {0.5f, 1}, {0, -34}, {560, 14});
   bar->GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
-  Image* back = Picture("Back", bar->transform(), art.pill, {1, 1, 1, 0.16f}, {0.5f, 0.5f}, {0, 0},
-                        {0, 0});
+  Image* back =
+      Picture("Back", bar->transform(), art.pill, {1, 1, 1, 0.16f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   back->type = Image::Type::Sliced;
   back->rectTransform().Stretch(-3);
   Image* fill = Picture("Fill", bar->transform(), art.softBar, kCyan, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -158,8 +158,8 @@ void BuildProgress(Transform& safe, const HudArt& art, MainItemEffect& effect,
 
   for (float mark : MainGameHudStarMarks) {
     Picture("StarMark", bar->transform(), art.star, kDim, {mark, 0.5f}, {0, 0}, {38, 38});
-    Image* star =
-        Picture("Star", bar->transform(), art.starLit, {1, 1, 1, 1}, {mark, 0.5f}, {0, 0}, {40, 40});
+    Image* star = Picture("Star", bar->transform(), art.starLit, {1, 1, 1, 1}, {mark, 0.5f}, {0, 0},
+                          {40, 40});
     star->gameObject().SetActive(false);
     effect.m_imgStarts.push_back(star);
   }
@@ -185,8 +185,8 @@ void BuildLivesAndKeys(Transform& safe, const HudArt& art, MainItemEffect& effec
   }
   effect.m_spriteKeyFull = art.keyFull;
   effect.m_effectKeyGlow = Burst("KeyGlow", safe, art, kGold, 110, 0.6f);
-  Image* trail = Picture("KeyTrail", safe, art.glow, WithAlpha(kGold, 0.8f), {0.5f, 0.5f}, {0, 0},
-                         {90, 90});
+  Image* trail =
+      Picture("KeyTrail", safe, art.glow, WithAlpha(kGold, 0.8f), {0.5f, 0.5f}, {0, 0}, {90, 90});
   trail->gameObject().SetActive(false);
   effect.m_effectKeyTrail = &trail->gameObject();
 }
@@ -206,8 +206,8 @@ void BuildScore(Transform& safe, const HudArt& art, MainItemEffect& effect) {
   for (auto* set : {&score->imgNumber, &score->m_imgFade}) {
     const bool fading = set == &score->m_imgFade;
     for (int i = 0; i < kDigits; ++i) {
-      Image* digit = Picture(fading ? "DigitFade" : "Digit", root->transform(), zero,
-                             {1, 1, 1, 1}, {0.5f, 0.5f}, {0, 0}, size);
+      Image* digit = Picture(fading ? "DigitFade" : "Digit", root->transform(), zero, {1, 1, 1, 1},
+                             {0.5f, 0.5f}, {0, 0}, size);
       digit->gameObject().SetActive(false);
       set->push_back(digit);
     }
@@ -223,8 +223,8 @@ void BuildCoinAndFever(Transform& safe, const HudArt& art, MainItemEffect& effec
   bar->GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
   Picture("Glow", bar->transform(), art.softBar, WithAlpha(kPink, 0.45f), {0.5f, 0.5f}, {0, 0},
           {380, 60});
-  Image* back = Picture("Back", bar->transform(), art.pill, {1, 1, 1, 0.16f}, {0.5f, 0.5f}, {0, 0},
-                        {0, 0});
+  Image* back =
+      Picture("Back", bar->transform(), art.pill, {1, 1, 1, 0.16f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   back->type = Image::Type::Sliced;
   back->rectTransform().Stretch(-3);
   Image* fill = Picture("Fill", bar->transform(), art.pill, kPink, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -237,12 +237,12 @@ void BuildCoinAndFever(Transform& safe, const HudArt& art, MainItemEffect& effec
   GameObject* coins = UIFactory::CreateElement("Coins", safe);
   UIFactory::Place(*coins->GetComponent<RectTransform>(), {0.5f, 1}, {0, -206}, {200, 50});
   coins->GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
-  Image* icon = Picture("Coin", coins->transform(), art.coinFace, kGold, {0.5f, 0.5f}, {-40, 0},
-                        {44, 44});
+  Image* icon =
+      Picture("Coin", coins->transform(), art.coinFace, kGold, {0.5f, 0.5f}, {-40, 0}, {44, 44});
   effect.m_effectGlowCoin = Burst("CoinGlow", icon->transform(), art, kGold, 100, 0.5f);
   effect.m_imgCoin = &icon->gameObject();
-  effect.m_txtCoinCount = Label(coins->transform(), "0", 36, kGold, {0.5f, 0.5f}, {30, 0},
-                                {90, 50}, Text::Anchor::MiddleLeft);
+  effect.m_txtCoinCount = Label(coins->transform(), "0", 36, kGold, {0.5f, 0.5f}, {30, 0}, {90, 50},
+                                Text::Anchor::MiddleLeft);
   coins->SetActive(false);
   effect.m_objParentCoin = coins;
 }
@@ -353,7 +353,7 @@ ParticleSystem* FireworkShell(Transform& parent, Vector3 at, Color color, float 
   fx->main.loop = true;
   fx->main.startLifetime = MinMax(0.8f, 1.4f);
   fx->main.startSpeed = MinMax(5, 9);
-  fx->main.startSize = MinMax(0.25f, 0.55f);
+  fx->main.startSize = MinMax(0.4f, 0.8f);
   fx->main.gravityModifier = 0.35f;
   fx->main.startColor = color;
   fx->main.simulationSpace = ParticleSystem::SimulationSpace::World;
@@ -372,7 +372,7 @@ ParticleSystem* FireworkShell(Transform& parent, Vector3 at, Color color, float 
 // In the world, ahead of the gun and above the road: they ride towards the camera as they burst.
 void BuildFireworks(GameObject& root, MainItemEffect& effect) {
   GameObject* fireworks = GameObject::Create("FireWorkFinish", &root.transform());
-  fireworks->transform().SetPosition({0, 7, 36});
+  fireworks->transform().SetPosition({0, 4.5f, 30});
   FireworkShell(fireworks->transform(), {-6, 1, 0}, kPink, 1.1f, 11);
   FireworkShell(fireworks->transform(), {5, 3, 5}, kGold, 1.3f, 23);
   FireworkShell(fireworks->transform(), {0, 5, 10}, kCyan, 0.9f, 37);

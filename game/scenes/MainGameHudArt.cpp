@@ -23,6 +23,38 @@ struct GlyphLook {
   int outlineWidth;
 };
 
+// Distance in pixels from each pixel to the nearest one the glyph covers at least half, by two
+// chamfer passes (steps of 1 and 1.4): a round outline of any width in time linear in pixels.
+std::vector<float> DistanceToFace(const std::vector<float>& face, int w, int h) {
+  constexpr float kFar = 1e6f, kDiagonal = 1.4142f;
+  std::vector<float> d(face.size());
+  for (std::size_t i = 0; i < face.size(); ++i) d[i] = face[i] >= 0.5f ? 0 : kFar;
+  const auto at = [&](int x, int y) -> float& { return d[static_cast<std::size_t>(y * w + x)]; };
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      float& v = at(x, y);
+      if (x > 0) v = std::min(v, at(x - 1, y) + 1);
+      if (y > 0) {
+        v = std::min(v, at(x, y - 1) + 1);
+        if (x > 0) v = std::min(v, at(x - 1, y - 1) + kDiagonal);
+        if (x + 1 < w) v = std::min(v, at(x + 1, y - 1) + kDiagonal);
+      }
+    }
+  }
+  for (int y = h - 1; y >= 0; --y) {
+    for (int x = w - 1; x >= 0; --x) {
+      float& v = at(x, y);
+      if (x + 1 < w) v = std::min(v, at(x + 1, y) + 1);
+      if (y + 1 < h) {
+        v = std::min(v, at(x, y + 1) + 1);
+        if (x + 1 < w) v = std::min(v, at(x + 1, y + 1) + kDiagonal);
+        if (x > 0) v = std::min(v, at(x - 1, y + 1) + kDiagonal);
+      }
+    }
+  }
+  return d;
+}
+
 // A white glyph becomes a face with a vertical colour ramp inside a rounded dark outline.
 std::shared_ptr<Engine::Sprite> Glyph(Engine::FontLibrary& fonts, const std::string& text,
                                       const GlyphLook& look) {
@@ -33,24 +65,21 @@ std::shared_ptr<Engine::Sprite> Glyph(Engine::FontLibrary& fonts, const std::str
   if (!white) return nullptr;
   const int pad = look.outlineWidth + 1;
   const int w = white->width() + 2 * pad, h = white->height() + 2 * pad;
+  std::vector<float> face(static_cast<std::size_t>(w * h), 0);
+  for (int y = 0; y < white->height(); ++y) {
+    for (int x = 0; x < white->width(); ++x) {
+      face[static_cast<std::size_t>((y + pad) * w + x + pad)] = white->GetPixel(x, y).a / 255.0f;
+    }
+  }
+  const std::vector<float> distance = DistanceToFace(face, w, h);
   auto picture = Texture2D::Create(w, h);
-  const auto face = [&](int x, int y) -> float {
-    const int gx = x - pad, gy = y - pad;
-    if (gx < 0 || gy < 0 || gx >= white->width() || gy >= white->height()) return 0;
-    return white->GetPixel(gx, gy).a / 255.0f;
-  };
-  const int r = look.outlineWidth;
+  const float width = static_cast<float>(look.outlineWidth);
   for (int y = 0; y < h; ++y) {
     const Color ramp = Color::Lerp(look.top, look.bottom, static_cast<float>(y) / (h - 1));
     for (int x = 0; x < w; ++x) {
-      float edge = 0;
-      for (int dy = -r; dy <= r && edge < 1; ++dy) {
-        for (int dx = -r; dx <= r; ++dx) {
-          if (dx * dx + dy * dy > r * r) continue;
-          edge = std::max(edge, face(x + dx, y + dy));
-        }
-      }
-      const float inside = face(x, y);
+      const std::size_t i = static_cast<std::size_t>(y * w + x);
+      const float edge = std::clamp(width + 0.5f - distance[i], 0.0f, 1.0f);
+      const float inside = face[i];
       Color c = Color::Lerp(look.outline, ramp, inside);
       c.a = std::max(edge * look.outline.a, inside);
       picture->SetPixel(x, y, Engine::ToColor32(c));
@@ -92,9 +121,11 @@ void Crack(Texture2D& picture, Vector2 a, Vector2 b, float width) {
 
 // Cracks that run out from an impact point and fork, with rings around the impact. The pattern
 // comes from its own seed, so drawing it leaves the game's random sequence alone.
-std::shared_ptr<Engine::Sprite> CrackedGlass(int width, int height, Vector2 impact,
+std::shared_ptr<Engine::Sprite> CrackedGlass(int width, int height, Vector2 impactFraction,
                                              unsigned seed) {
   auto picture = Texture2D::Create(width, height, {235, 245, 255, 0});
+  const Vector2 impact = impactFraction * Vector2(width, height);
+  const float scale = static_cast<float>(width) / 360;
   unsigned state = seed;
   const auto next = [&state] {
     state = state * 1664525u + 1013904223u;
@@ -104,8 +135,8 @@ std::shared_ptr<Engine::Sprite> CrackedGlass(int width, int height, Vector2 impa
   for (int i = 0; i < rays; ++i) {
     float angle = (i + next() * 0.6f) * 6.2831853f / rays;
     Vector2 at = impact;
-    float step = 28 + next() * 20;
-    float widthPx = 3.2f;
+    float step = (28 + next() * 20) * scale;
+    float widthPx = 3.2f * scale;
     for (int piece = 0; piece < 9; ++piece) {
       angle += (next() - 0.5f) * 0.5f;
       const Vector2 to = at + Vector2(std::cos(angle), std::sin(angle)) * step;
@@ -117,16 +148,16 @@ std::shared_ptr<Engine::Sprite> CrackedGlass(int width, int height, Vector2 impa
       }
       at = to;
       step *= 1.08f;
-      widthPx = std::max(1.2f, widthPx * 0.88f);
+      widthPx = std::max(1.2f * scale, widthPx * 0.88f);
     }
   }
-  for (float radius : {22.0f, 48.0f}) {
+  for (float radius : {22 * scale, 48 * scale}) {
     Vector2 last = impact + Vector2(radius, 0);
     for (int s = 1; s <= 14; ++s) {
       const float a = s * 6.2831853f / 14;
       const float wobble = radius * (0.85f + 0.3f * next());
       const Vector2 p = impact + Vector2(std::cos(a), std::sin(a)) * wobble;
-      Crack(*picture, last, p, 1.6f);
+      Crack(*picture, last, p, 1.6f * scale);
       last = p;
     }
   }
@@ -152,7 +183,8 @@ std::shared_ptr<Engine::Sprite> HaloStar(int size, Color color) {
   const int offset = size / 8;
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
-      Color c = Engine::ToColor(halo->texture()->GetPixel(x, y)) * Color{color.r, color.g, color.b, 0.6f};
+      Color c =
+          Engine::ToColor(halo->texture()->GetPixel(x, y)) * Color{color.r, color.g, color.b, 0.6f};
       const int sx = x - offset, sy = y - offset;
       const Texture2D& face = *star->texture();
       if (sx >= 0 && sy >= 0 && sx < face.width() && sy < face.height()) {
@@ -171,8 +203,8 @@ std::shared_ptr<Engine::Sprite> HaloStar(int size, Color color) {
 HudArt DrawHudArt(Engine::FontLibrary& fonts) {
   HudArt art;
   const GlyphLook score{{1, 1, 1, 1}, {1, 0.78f, 0.3f, 1}, {0.16f, 0.04f, 0.3f, 0.95f}, 64, 5};
-  const GlyphLook combo{{1, 0.95f, 0.55f, 1}, {1, 0.45f, 0.2f, 1}, {0.25f, 0.02f, 0.15f, 0.95f},
-                        48, 4};
+  const GlyphLook combo{
+      {1, 0.95f, 0.55f, 1}, {1, 0.45f, 0.2f, 1}, {0.25f, 0.02f, 0.15f, 0.95f}, 48, 4};
   art.scoreDigits = Digits(fonts, score);
   art.comboDigits = Digits(fonts, combo);
   art.comboX = Glyph(fonts, "x", combo);
@@ -182,16 +214,18 @@ HudArt DrawHudArt(Engine::FontLibrary& fonts) {
   art.glow = Engine::Pictures::Glow(128, 1.6f);
   art.softBar = Engine::Pictures::SoftBar(128, 32);
   const Color gold{1, 0.82f, 0.28f, 1};
-  art.star = Engine::Pictures::Star(96);
+  art.star = Engine::Pictures::Star(64);
   art.starLit = Tinted(*art.star, gold);
   art.starFull = HaloStar(56, gold);
-  art.heart = Engine::Pictures::Heart(96);
-  const auto key = Engine::Pictures::KeyIcon(96);
+  art.heart = Engine::Pictures::Heart(64);
+  const auto key = Engine::Pictures::KeyIcon(64);
   art.keyEmpty = Tinted(*key, {1, 1, 1, 0.25f});
   art.keyFull = Tinted(*key, gold);
-  art.coinFace = Engine::Pictures::Disc(96);
-  art.crackedGlass = {CrackedGlass(360, 640, {250, 410}, 11), CrackedGlass(360, 640, {95, 300}, 23),
-                      CrackedGlass(360, 640, {200, 150}, 37)};
+  art.coinFace = Engine::Pictures::Disc(64);
+  // A third of the canvas's resolution: the cracks are soft lines that scale up well.
+  art.crackedGlass = {CrackedGlass(240, 427, {0.7f, 0.64f}, 11),
+                      CrackedGlass(240, 427, {0.26f, 0.47f}, 23),
+                      CrackedGlass(240, 427, {0.56f, 0.23f}, 37)};
   return art;
 }
 

@@ -56,7 +56,8 @@ TEST_F(HudEffectsTest, LivesFollowTheSongAndTheGun) {
   const auto savedGuns = guns;
   const int savedGun = ProfileManager::Instance()->GunUsingId();
   const auto savedLevels = ProfileManager::Instance()->ListGunsUnlockedData();
-  guns = {GunDataModel{.GunID = 70, .ArraysGunAttribute = {{.Type = TypeAtributeOfGun::AddLife, .Value = 3}}}};
+  guns = {GunDataModel{.GunID = 70,
+                       .ArraysGunAttribute = {{.Type = TypeAtributeOfGun::AddLife, .Value = 3}}}};
   ProfileManager::Instance()->SetGunUsingId(0);
   struct Case {
     bool firstSong;
@@ -65,8 +66,9 @@ TEST_F(HudEffectsTest, LivesFollowTheSongAndTheGun) {
   };
   for (const Case& c : {Case{true, 0, 4}, Case{false, 0, 2}, Case{false, 1, 5}}) {
     ProfileManager::Instance()->SetListGunsUnlockedData({{70, c.gunLevel}});
-    GameManager::Instance()->CurrentSong.ID =
-        c.firstSong ? QVGameConfig::Instance()->FirstSongID : QVGameConfig::Instance()->FirstSongID + 1;
+    GameManager::Instance()->CurrentSong.ID = c.firstSong
+                                                  ? QVGameConfig::Instance()->FirstSongID
+                                                  : QVGameConfig::Instance()->FirstSongID + 1;
     MainItemEffect* lives = nullptr;
     {
       Engine::Runtime::BuildScope scope;

@@ -108,10 +108,12 @@ TEST_F(DigitRowTest, TheComboCounterPutsTheXFirst) {
     combo->m_xSprite = Engine::UIFactory::CreateImage("X", counter->transform(), nullptr);
     combo->m_imgFade = Images(4, counter);
     combo->m_imgPosition.emplace_back(&combo->m_xSprite->gameObject());
-    for (const auto& digit : combo->m_imgFade) combo->m_imgPosition.emplace_back(&digit->gameObject());
+    for (const auto& digit : combo->m_imgFade)
+      combo->m_imgPosition.emplace_back(&digit->gameObject());
     combo->DisplayCountPerfect(12);
     std::vector<float> xs;
-    for (int i = 0; i < 3; ++i) xs.push_back(combo->m_imgPosition[i]->transform().localPosition().x);
+    for (int i = 0; i < 3; ++i)
+      xs.push_back(combo->m_imgPosition[i]->transform().localPosition().x);
     EXPECT_EQ(xs, c.slotX) << c.pivotLeft;
     EXPECT_EQ(combo->m_imgFade[0]->sprite, sprites[1]);
     EXPECT_EQ(combo->m_imgFade[1]->sprite, sprites[2]);

@@ -44,8 +44,8 @@ class StarAwardTest : public ::testing::Test {
     Engine::GameObject* bar = Engine::UIFactory::CreateElement("Bar", canvas->transform());
     Engine::UIFactory::Place(*bar->GetComponent<Engine::RectTransform>(), {0.5f, 1}, {0, -40},
                              {500, 14});
-    Engine::Slider* slider = Engine::UIFactory::CreateSlider(
-        "Handle", bar->transform(), nullptr, nullptr, {}, {}, {});
+    Engine::Slider* slider =
+        Engine::UIFactory::CreateSlider("Handle", bar->transform(), nullptr, nullptr, {}, {}, {});
     slider->GetComponent<Engine::RectTransform>()->Stretch();
     progress->m_sliderTimeNode = slider;
     effect->m_handleStar = &slider->handleRect->gameObject();
