@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "game/core/GameLayerConfig.h"
 #include "game/gameplay/MainItemEffect.h"
 
@@ -16,10 +17,12 @@ void TimeAndStarUi::SetParameterGameProcess(float currentTime, float lenght) {
   m_timeProcessStep = 0;
   if (lenght <= 0) return;
   m_percentProcess = currentTime / lenght;
+  if (Engine::Slider* slider = m_sliderTimeNode.Get()) slider->SetValue(m_percentProcess);
   if (Engine::Image* fill = m_sliderTimeProcess.Get()) {
     const float first = GameLayerConfig::SlideFirstTimeProcess;
     fill->fillAmount = first * (1 - fill->fillAmount) + m_percentProcess * (1 - first);
   }
+  if (MainItemEffect* effect = m_mainItemEffect.Get()) effect->ActiveStar();
 }
 
 void TimeAndStarUi::AddHeart() {

@@ -1,13 +1,15 @@
 #pragma once
-// The song's progress on the HUD, updated every 0.2 s of frames; the stars it awards along the
-// bar belong to the HUD's layout.
+// The song's progress on the HUD, updated every 0.2 s of frames: a filled bar and a slider
+// whose handle marks the progress; the stars are awarded where the handle passes the star
+// images (their places along the bar are the star thresholds). Pictures may be absent.
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 namespace Quorvel::Engine {
 class Image;
-}
+class Slider;
+}  // namespace Quorvel::Engine
 
 namespace Quorvel::Tarvona {
 
@@ -15,8 +17,10 @@ class MainItemEffect;
 
 class TimeAndStarUi : public Engine::Component {
  public:
-  Engine::Ref<MainItemEffect> m_mainItemEffect;    // set in the scene
-  Engine::Ref<Engine::Image> m_sliderTimeProcess;  // the bar's fill; may be absent
+  // Set in the scene.
+  Engine::Ref<MainItemEffect> m_mainItemEffect;
+  Engine::Ref<Engine::Image> m_sliderTimeProcess;  // the bar's fill
+  Engine::Ref<Engine::Slider> m_sliderTimeNode;    // its handle marks the progress
 
   void SetParameterGameProcess(float currentTime, float lenght);
   // Gives a life when the player has none left.

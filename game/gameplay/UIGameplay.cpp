@@ -1,6 +1,9 @@
 #include "game/gameplay/UIGameplay.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "game/audio/SoundManager.h"
 #include "game/chart/BoxSpawnerController.h"
 #include "game/core/EventDispatcherExtension.h"
@@ -9,6 +12,9 @@
 #include "game/core/MainGameState.h"
 #include "game/core/PlayerControlConfig.h"
 #include "game/core/VessiqConfig.h"
+#include "game/frontend/QVGameConfig.h"
+#include "game/frontend/QVSceneManager.h"
+#include "game/frontend/SceneID.h"
 #include "game/gameplay/FerverTimeInUi.h"
 #include "game/gameplay/MainItemEffect.h"
 #include "game/gameplay/TimeAndStarUi.h"
@@ -25,6 +31,17 @@ void UIGameplay::OnDisable() {
   RemoveListener(this, EventInGameConfig::OnGamePause, &UIGameplay::OnButtonPause);
   RemoveListener(this, EventInGameConfig::SetStateContinue, &UIGameplay::SetStateForContinue);
   RemoveListener(this, EventInGameConfig::OnGameContinue, &UIGameplay::ContinueGame);
+}
+
+void UIGameplay::Start() {
+  const QVGameConfig* config = QVGameConfig::Instance();
+  Engine::GameObject* parent = m_parentFPS.Get();
+  if (!config->IsDebugMode || !config->DebugConfig.IsAutoPlay || !m_showFps || !parent) return;
+  Engine::GameObject* fps = Engine::Instantiate(*m_showFps, &parent->transform());
+  fps->transform().SetLocalScale(Engine::Vector3(1));
+  if (auto* rect = fps->GetComponent<Engine::RectTransform>()) {
+    rect->SetAnchoredPosition(rect->sizeDelta() * 0.5f);
+  }
 }
 
 void UIGameplay::OnButtonPause(const std::any&) {
@@ -119,6 +136,11 @@ void UIGameplay::OnShowPanelEndGame(const std::string& reason) {
   // The continue offer is not part of the game yet: a failure ends the game as
   // a declined offer does.
   controller->OnLevaveGame();
+}
+
+void UIGameplay::OnButtonReplay() {
+  SoundManager::Instance()->StopAllSound();
+  QVSceneManager::Instance()->LoadScene(static_cast<int>(SceneID::SplashScreen), nullptr, false);
 }
 
 void UIGameplay::AddPointToFerverBar(int point) {

@@ -12,6 +12,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+namespace Quorvel::Engine {
+class GameObject;
+struct Template;
+}  // namespace Quorvel::Engine
+
 namespace Quorvel::Tarvona {
 
 class BoxSpawnerController;
@@ -28,8 +33,12 @@ class UIGameplay : public Engine::Component {
   Engine::Ref<TimeAndStarUi> m_timeAndStarUi;
   Engine::Ref<FerverTimeInUi> m_ferverTimeInUi;
   Engine::Ref<BoxSpawnerController> m_boxSpawnerControler;
+  // The frame-rate display, shown only in debug auto-play.
+  Engine::Ref<Engine::GameObject> m_parentFPS;
+  const Engine::Template* m_showFps = nullptr;
 
   void OnEnable() override;
+  void Start() override;
   void OnDisable() override;
   void Update() override;
 
@@ -43,6 +52,8 @@ class UIGameplay : public Engine::Component {
   float GetTimePlaySong() const;
   // A failure: the game is already halted. Only the first failure of a halt is handled.
   void OnShowPanelEndGame(const std::string& reason);
+  // Stops all sound and starts the game again from its first scene.
+  void OnButtonReplay();
 
   void AddPointToFerverBar(int point);
   void TurnOnFerverTimeBar();

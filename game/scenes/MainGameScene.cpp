@@ -36,6 +36,7 @@
 #include "game/scenery/ChangeThemeController.h"
 #include "game/scenery/ThemeData.h"
 #include "game/scenery/ThemeTemplates.h"
+#include "game/scenes/MainGameHud.h"
 
 namespace Quorvel::Tarvona {
 
@@ -199,17 +200,10 @@ void BuildMainGameScene(Engine::Scene& scene) {
   controller->m_soundController = sound;
   controller->m_gameConfig = config;
 
-  GameObject* hud = SceneChild(*root, "GamePlayUI");
-  auto* ui = hud->AddComponent<UIGameplay>();
-  auto* effect = hud->AddComponent<MainItemEffect>();
-  auto* progress = hud->AddComponent<TimeAndStarUi>();
-  auto* fever = hud->AddComponent<FerverTimeInUi>();
-  ui->m_gameController = controller;
-  ui->m_mainItemEffect = effect;
-  ui->m_timeAndStarUi = progress;
-  ui->m_ferverTimeInUi = fever;
-  effect->m_uiGamePlay = ui;
-  progress->m_mainItemEffect = effect;
+  const MainGameHud hud = BuildMainGameHud(*root, *controller, *pool);
+  UIGameplay* ui = hud.ui;
+  MainItemEffect* effect = hud.effect;
+  FerverTimeInUi* fever = hud.fever;
 
   GameObject* pickups = SceneChild(*root, "Pickups");
   auto* keys = pickups->AddComponent<KeySpawner>();
