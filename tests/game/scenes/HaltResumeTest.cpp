@@ -18,6 +18,7 @@
 #include "game/profile/ProfileManager.h"
 #include "game/profile/QVPlayerPrefsDefine.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/game/scenes/MainGameOpening.h"
 
 namespace Quorvel::Tarvona {
 namespace {
@@ -30,20 +31,8 @@ constexpr float kFrame = 1.0f / 60;
 class HaltResumeTest : public ::testing::Test {
  protected:
   HaltResumeTest() {
-    runtime.AddSystem(Engine::FrameStage::Dispatch,
-                      std::make_unique<Engine::AudioFrameSystem>(audio));
-    input = &Engine::InputSystem::Install(runtime);
-    RegisterGameScenes(runtime.Scenes());
-    Engine::PlayerPrefs::DeleteAll();
-    Engine::PlayerPrefs::SetInt(QVPlayerPrefsDefine::FIRST_TIME_PLAY_GAME, 1);
     Engine::Random::InitState(5);
-    GameManager::Instance()->Initialize();
-    ProfileManager::Instance()->Initialize();
-    const SongDataModel song = *GameManager::Instance()->GetSongData(100022);
-    GameManager::Instance()->CurrentSong = song;
-    SoundManager::Instance()->LoadSong(song, nullptr);
-    runtime.Scenes().LoadScene(static_cast<int>(SceneID::MainGame));
-    runtime.Step(kFrame);
+    input = &OpenMainGame(runtime, audio, 100022, kFrame);
     runtime.Step(kFrame);
     controller = Engine::FindObjectOfType<BoxSpawnerController>();
     player = Engine::GameObject::Create("ScriptedPlayer")->AddComponent<ScriptedPlayer>();

@@ -21,6 +21,7 @@
 #include "game/profile/QVPlayerPrefsDefine.h"
 #include "game/scenes/GameRun.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/game/scenes/MainGameOpening.h"
 #include "tests/game/chart/WorkingState.h"
 
 namespace Quorvel::Tarvona {
@@ -33,19 +34,7 @@ class HudSceneTest : public ::testing::Test {
  protected:
   HudSceneTest() {
     StartAsFreshProcess(3);
-    Engine::PlayerPrefs::DeleteAll();
-    Engine::PlayerPrefs::SetInt(QVPlayerPrefsDefine::FIRST_TIME_PLAY_GAME, 1);
-    runtime.AddSystem(Engine::FrameStage::Dispatch,
-                      std::make_unique<Engine::AudioFrameSystem>(audio));
-    Engine::InputSystem::Install(runtime);
-    RegisterGameScenes(runtime.Scenes());
-    GameManager::Instance()->Initialize();
-    ProfileManager::Instance()->Initialize();
-    const SongDataModel song = *GameManager::Instance()->GetSongData(100022);
-    GameManager::Instance()->CurrentSong = song;
-    SoundManager::Instance()->LoadSong(song, nullptr);
-    runtime.Scenes().LoadScene(static_cast<int>(SceneID::MainGame));
-    runtime.Step(kHudFrame);
+    OpenMainGame(runtime, audio, 100022, kHudFrame);
     Engine::GameObject::Create("ScriptedPlayer")->AddComponent<ScriptedPlayer>()->WireFromScene();
     effect = Engine::FindObjectOfType<MainItemEffect>();
   }
