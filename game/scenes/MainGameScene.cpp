@@ -110,10 +110,11 @@ struct GunParts {
   GunBarrelController* barrel;
 };
 
-// The gun model stands on the gun; its muzzle glows at the top of the model's barrel, where shots
-// and effects start.
-const Vector3 kGunModelOffset{0, 0.62f, 0};
-const Vector3 kMuzzleOffset{0, 1.22f, -0.05f};
+// The gun model stands on the gun, a little towards the camera so the road just behind the gun
+// never draws over its foot; its muzzle glows at the top of the model's barrel, where shots and
+// effects start.
+const Vector3 kGunModelOffset{0, 0.88f, -0.8f};
+const Vector3 kMuzzleOffset{0, 1.27f, -0.85f};
 constexpr float kMuzzleScale = 0.6f;
 constexpr float kMuzzlePulseScale = 0.9f;
 
