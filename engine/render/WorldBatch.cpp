@@ -174,8 +174,10 @@ void WorldBatch::AddMesh(const Mesh& mesh, const Matrix4& objectToWorld, const M
     const float size = std::max({std::abs(extent.x), std::abs(extent.y), std::abs(extent.z)});
     Color halo = material.emission;
     halo.a *= material.color.a;
+    // Sorted at the object's near side, so the surface just in front of the object (a road under
+    // a note) does not cut the halo off; being additive, it only brightens the object itself.
     AddSpriteBillboard(center, Vector2(size * material.glow), 0, ToColor32(halo),
-                       DefaultSprites::Glow().get(), BlendMode::Additive, size * 0.5f);
+                       DefaultSprites::Glow().get(), BlendMode::Additive, -size * 0.5f);
   }
 }
 
