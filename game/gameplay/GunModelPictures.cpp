@@ -31,12 +31,12 @@ Color Over(const Color& top, const Color& under) {
 }
 
 Color Toward(const Color& from, const Color& to, float t) {
-  return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
-          from.b + (to.b - from.b) * t, from.a};
+  return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+          from.a};
 }
 
 // Heights in pixels from the frame's bottom row.
-constexpr float kBaseY = 22;       // centre of the base plate the hull sits on
+constexpr float kBaseY = 22;  // centre of the base plate the hull sits on
 constexpr float kBaseHalfHeight = 8;
 constexpr float kHullBottom = 22;
 constexpr float kHullHeight = 36;
@@ -79,8 +79,8 @@ GunFrameMask DrawGunMask(const GunLook& look, const GunPose& pose, int size) {
       // A wide base plate under a hull that narrows towards its top.
       const float taper = 1 - 0.25f * std::clamp((y - kHullBottom) / kHullHeight, 0.0f, 1.0f);
       const float hull = std::min(
-          RoundBox(mid + (x - mid) / taper, y, mid, hullY, look.bodyHalfWidth,
-                   0.5f * kHullHeight, 18),
+          RoundBox(mid + (x - mid) / taper, y, mid, hullY, look.bodyHalfWidth, 0.5f * kHullHeight,
+                   18),
           RoundBox(x, y, mid, kBaseY, look.bodyHalfWidth + 6, kBaseHalfHeight, kBaseHalfHeight));
       float barrel = 1e9f;
       float core = 1e9f;

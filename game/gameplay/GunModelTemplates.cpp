@@ -56,6 +56,7 @@ GunFrames DrawFrames(const GunLook& look, const std::vector<Engine::Color>& colo
 void BuildModel(const GunFrames& drawn, Engine::GameObject& o) {
   auto* renderer = o.AddComponent<Engine::SpriteRenderer>();
   renderer->faceCamera = true;
+  renderer->depthBias = GunModelDepthBias;
   auto* animator = o.AddComponent<Engine::SpriteAnimator>();
   animator->target = renderer;
   animator->frames = drawn.frames;
@@ -83,11 +84,11 @@ void RegisterGunModelTemplates(const std::vector<Engine::Color>& slotColors) {
     const std::string path = std::string("GunTarget/") + model.name;
     if (Engine::Templates::Find(path)) continue;
     auto drawn = std::make_shared<GunFrames>();
-    Engine::Templates::Register(
-        path, [drawn, look = model.look, slotColors](Engine::GameObject& o) {
-          if (drawn->frames.empty()) *drawn = DrawFrames(look, slotColors);
-          BuildModel(*drawn, o);
-        });
+    Engine::Templates::Register(path,
+                                [drawn, look = model.look, slotColors](Engine::GameObject& o) {
+                                  if (drawn->frames.empty()) *drawn = DrawFrames(look, slotColors);
+                                  BuildModel(*drawn, o);
+                                });
   }
 }
 

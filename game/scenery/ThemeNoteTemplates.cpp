@@ -15,6 +15,7 @@
 #include "game/gameplay/Box.h"
 #include "game/gameplay/ColorBoundary.h"
 #include "game/gameplay/DespawnAfterSeconds.h"
+#include "game/scenery/LongNoteBody.h"
 #include "game/scenery/ThemeData.h"
 #include "game/scenery/ThemePictures.h"
 
@@ -40,11 +41,18 @@ struct ThemeNoteLook {
   std::vector<std::shared_ptr<Engine::Material>> materials;  // per note colour
   std::vector<std::shared_ptr<Engine::Sprite>> discs;        // per note colour
   std::vector<Gradient> trails;                              // per note colour
+  std::vector<Color> colors;                                 // per note colour
+  std::shared_ptr<Engine::Material> body;                    // of a long note's bar
 };
 
 ThemeNoteLook MakeThemeNoteLook(const ThemeData& data, const std::vector<Color>& noteColors) {
   ThemeNoteLook look;
   look.shape = data.Note.Shape;
+  look.colors = noteColors;
+  look.body = Engine::Material::Create({1, 1, 1, 1});
+  look.body->unlit = true;
+  look.body->doubleSided = true;
+  look.body->blend = Engine::BlendMode::Additive;
   // Notes cross the road in well under a second: they are drawn larger than their trigger box
   // so they read at a glance.
   if (look.shape == "Slab") {
@@ -110,6 +118,14 @@ void BuildThemeNote(const ThemeNoteLook& look, GameObject& o) {
   box->m_particleTrailEffect = trail;
   box->m_particleLight = AddNoteParticles(trail->gameObject(), "Light", {1, 1, 1, 1}, 10);
   box->m_arrayColorForTrail = look.trails;
+
+  GameObject* bar = GameObject::Create("Body", &trail->transform());
+  auto* barRenderer = bar->AddComponent<Engine::MeshRenderer>();
+  barRenderer->material = look.body;
+  auto* body = bar->AddComponent<LongNoteBody>();
+  body->m_box = box;
+  body->m_renderer = barRenderer;
+  body->m_colors = look.colors;
 }
 
 void BuildThemeGate(const std::vector<std::shared_ptr<Engine::Sprite>>& sprites,

@@ -39,12 +39,13 @@ std::shared_ptr<Engine::Sprite> GlowingDisc(int diameter, const Engine::Color& c
   const float disc = 0.6f * radius;
   for (int y = 0; y < diameter; ++y) {
     for (int x = 0; x < diameter; ++x) {
-      const float r = std::hypot(static_cast<float>(x) + 0.5f - radius,
-                                 static_cast<float>(y) + 0.5f - radius);
+      const float r =
+          std::hypot(static_cast<float>(x) + 0.5f - radius, static_cast<float>(y) + 0.5f - radius);
       const float cover = std::clamp(disc - r + 0.5f, 0.0f, 1.0f);
       const float core = 0.55f * std::pow(std::clamp(1 - r / disc, 0.0f, 1.0f), 2.0f);
       const float rim = 0.45f * Smooth(1 - std::abs(r - (disc - 3)) / 3);
-      const float halo = 0.75f * std::pow(std::clamp(1 - (r - disc) / (radius - disc), 0.0f, 1.0f), 2.5f);
+      const float halo =
+          0.75f * std::pow(std::clamp(1 - (r - disc) / (radius - disc), 0.0f, 1.0f), 2.5f);
       const Engine::Color lit = Lighter(color, core + rim);
       const float alpha = cover + (1 - cover) * halo;
       texture->SetPixel(x, y, Engine::ToColor32(Engine::WithAlpha(lit, color.a * alpha)));
