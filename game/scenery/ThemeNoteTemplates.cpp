@@ -110,6 +110,9 @@ void BuildThemeNote(const ThemeNoteLook& look, GameObject& o) {
     auto* sprite = head->AddComponent<Engine::SpriteRenderer>();
     sprite->sprite = look.discs.front();
     sprite->faceCamera = true;
+    // A disc stands up from the road: it sorts at its foot, so the road just in front of it
+    // does not cut its lower half.
+    sprite->depthBias = -1.5f;
     box->m_boxSpriteRender = sprite;
     box->m_arraysBox = look.discs;
   }

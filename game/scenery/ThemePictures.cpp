@@ -76,6 +76,24 @@ std::shared_ptr<Engine::Sprite> GatePanel(int width, int height, const Engine::C
   return Engine::Sprite::Create(texture, {}, pixelsPerUnit);
 }
 
+std::shared_ptr<Engine::Sprite> SkyWithHorizon(int height, const Engine::Color& top,
+                                               const Engine::Color& bottom,
+                                               const Engine::Color& glow, float horizon) {
+  constexpr int kWidth = 4;
+  constexpr float kBandHeight = 0.12f;
+  auto texture = Engine::Texture2D::Create(kWidth, height);
+  const Engine::Color light = Lighter(glow, 0.25f);
+  for (int y = 0; y < height; ++y) {
+    const float above = 1 - static_cast<float>(y) / static_cast<float>(std::max(height - 1, 1));
+    const float band = 0.6f * std::exp(-std::max(above - horizon, 0.0f) / kBandHeight);
+    const Engine::Color sky = Engine::Color::Lerp(bottom, top, above);
+    const Engine::Color32 c = Engine::ToColor32(Engine::Color::Lerp(sky, light, band));
+    for (int x = 0; x < kWidth; ++x) texture->SetPixel(x, y, c);
+  }
+  texture->Apply();
+  return Engine::Sprite::Create(texture);
+}
+
 std::shared_ptr<Engine::Sprite> EdgeGlow(int width, int height, const Engine::Color& color) {
   auto texture = Engine::Texture2D::Create(width, height);
   const float band = 0.18f * static_cast<float>(std::min(width, height));
