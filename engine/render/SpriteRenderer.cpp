@@ -18,7 +18,7 @@ void SpriteRenderer::Render(WorldBatch& batch) const {
     const float radians = t.eulerAngles().z * Math::Deg2Rad;
     const Vector2 scaled{size.x * scale.x * (flipX ? -1.0f : 1.0f),
                          size.y * scale.y * (flipY ? -1.0f : 1.0f)};
-    batch.AddSpriteBillboard(center, scaled, radians, c, sprite.get(), blend);
+    batch.AddSpriteBillboard(center, scaled, radians, c, sprite.get(), blend, depthBias);
     return;
   }
   const float x0 = -pivot.x * size.x, x1 = x0 + size.x;
@@ -32,8 +32,8 @@ void SpriteRenderer::Render(WorldBatch& batch) const {
   const Color32 cc[3] = {c, c, c};
   const Vector3 a[3] = {corner[0], corner[1], corner[2]}, b[3] = {corner[0], corner[2], corner[3]};
   const Vector2 ua[3] = {uv[0], uv[1], uv[2]}, ub[3] = {uv[0], uv[2], uv[3]};
-  batch.AddTriangle(a, cc, ua, sprite->texture().get(), blend, true);
-  batch.AddTriangle(b, cc, ub, sprite->texture().get(), blend, true);
+  batch.AddTriangle(a, cc, ua, sprite->texture().get(), blend, true, depthBias);
+  batch.AddTriangle(b, cc, ub, sprite->texture().get(), blend, true, depthBias);
 }
 
 }  // namespace Quorvel::Engine

@@ -18,6 +18,9 @@ class SpriteRenderer : public Renderer {
   bool flipX = false;
   bool flipY = false;
   BlendMode blend = BlendMode::Alpha;
+  // World units the picture sorts nearer (negative) or farther than where it stands, for a
+  // picture that must stay in front of what lies just behind it.
+  float depthBias = 0;
 
   void Render(WorldBatch& batch) const override;
 };

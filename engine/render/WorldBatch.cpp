@@ -128,9 +128,10 @@ void WorldBatch::AddViewTriangle(const Vector3 v[3], const Color32 c[3], const V
 }
 
 void WorldBatch::AddTriangle(const Vector3 world[3], const Color32 colors[3], const Vector2 uvs[3],
-                             const Texture2D* texture, BlendMode blend, bool doubleSided) {
+                             const Texture2D* texture, BlendMode blend, bool doubleSided,
+                             float depthBias) {
   const Vector3 v[3] = {ToView(world[0]), ToView(world[1]), ToView(world[2])};
-  AddViewTriangle(v, colors, uvs, texture, blend, doubleSided);
+  AddViewTriangle(v, colors, uvs, texture, blend, doubleSided, depthBias);
 }
 
 void WorldBatch::AddMesh(const Mesh& mesh, const Matrix4& objectToWorld, const Material& material) {
@@ -174,8 +175,10 @@ void WorldBatch::AddMesh(const Mesh& mesh, const Matrix4& objectToWorld, const M
     const float size = std::max({std::abs(extent.x), std::abs(extent.y), std::abs(extent.z)});
     Color halo = material.emission;
     halo.a *= material.color.a;
+    // Sorted at the object's near side, so the surface just in front of the object (a road under
+    // a note) does not cut the halo off; being additive, it only brightens the object itself.
     AddSpriteBillboard(center, Vector2(size * material.glow), 0, ToColor32(halo),
-                       DefaultSprites::Glow().get(), BlendMode::Additive, size * 0.5f);
+                       DefaultSprites::Glow().get(), BlendMode::Additive, -size * 0.5f);
   }
 }
 

@@ -25,9 +25,11 @@ class WorldBatch {
   void End(DrawList& out);
 
   void AddMesh(const Mesh& mesh, const Matrix4& objectToWorld, const Material& material);
-  // World-space triangle, corners clockwise as seen from its front.
+  // World-space triangle, corners clockwise as seen from its front. A negative depthBias sorts
+  // it nearer than it stands.
   void AddTriangle(const Vector3 world[3], const Color32 colors[3], const Vector2 uvs[3],
-                   const Texture2D* texture, BlendMode blend, bool doubleSided);
+                   const Texture2D* texture, BlendMode blend, bool doubleSided,
+                   float depthBias = 0);
   // A quad facing the camera, `size` in world units, rotated by `radians` on screen.
   // uvMin/uvMax select part of the texture (back-end convention: v down).
   void AddBillboard(const Vector3& worldCenter, Vector2 size, float radians, Color32 color,

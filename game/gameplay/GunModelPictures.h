@@ -1,7 +1,9 @@
 #pragma once
-// The gun models' frames, drawn by code: a tapered hull with one or two barrels, seen from
-// behind, inside a soft glow, with a muzzle flash when it fires. Frames are light and shade
-// only; a skin's tint gives them their colour. Main thread only.
+// The gun models' frames, drawn by code: a wide tapered hull on a base plate with one or two
+// thick barrels, seen from behind, a lit bore at the muzzle, inside a soft glow, with a muzzle
+// flash when it fires. The glow fades to nothing before the frame's edges, so nothing of the
+// frame shows but the gun. Frames are light and shade only; a skin's tint gives them their
+// colour. Main thread only.
 
 #include <memory>
 #include <vector>
@@ -14,9 +16,9 @@ namespace Quorvel::Tarvona {
 // The shape of one gun, in pixels of a square frame.
 struct GunLook {
   int barrels = 1;
-  float bodyHalfWidth = 40;
-  float barrelLength = 52;
-  float barrelHalfWidth = 10;
+  float bodyHalfWidth = 56;
+  float barrelLength = 54;
+  float barrelHalfWidth = 16;
 };
 
 struct GunPose {
@@ -32,7 +34,7 @@ struct GunFrameMask {
   std::vector<float> glow, body, light, flash;
 };
 
-inline constexpr int GunFrameSize = 128;
+inline constexpr int GunFrameSize = 160;
 
 GunFrameMask DrawGunMask(const GunLook& look, const GunPose& pose, int size = GunFrameSize);
 std::shared_ptr<Engine::Sprite> PaintGunFrame(const GunFrameMask& mask, float pixelsPerUnit);

@@ -22,10 +22,10 @@ struct GunModel {
 };
 
 const GunModel kModels[] = {
-    {"default_gun", {1, 40, 52, 10}},
-    {"twin_spark", {2, 38, 46, 8}},
-    {"bulwark", {1, 50, 40, 15}},
-    {"tempest", {1, 32, 66, 8}},
+    {"default_gun", {1, 56, 54, 16}},
+    {"twin_spark", {2, 54, 50, 12}},
+    {"bulwark", {1, 66, 44, 21}},
+    {"tempest", {1, 46, 66, 12}},
 };
 
 // Four frames of a slow glow, then four of a shot that settles back.
@@ -33,8 +33,8 @@ const GunPose kIdle[] = {{0, 0, 0.75f}, {0, 0, 0.9f}, {0, 0, 1}, {0, 0, 0.9f}};
 const GunPose kAttack[] = {{10, 1, 1.3f}, {7, 0.6f, 1.15f}, {3, 0.25f, 1}, {1, 0, 0.9f}};
 constexpr float kIdleRate = 6;
 constexpr float kAttackRate = 40;
-// The frame is a little over two units wide, about the width of the gun's reach.
-constexpr float kPixelsPerUnit = 60;
+// The hull of the default gun is two units wide, most of a lane.
+constexpr float kPixelsPerUnit = 56;
 
 struct GunFrames {
   std::vector<std::shared_ptr<Engine::Sprite>> frames;
@@ -56,6 +56,7 @@ GunFrames DrawFrames(const GunLook& look, const std::vector<Engine::Color>& colo
 void BuildModel(const GunFrames& drawn, Engine::GameObject& o) {
   auto* renderer = o.AddComponent<Engine::SpriteRenderer>();
   renderer->faceCamera = true;
+  renderer->depthBias = GunModelDepthBias;
   auto* animator = o.AddComponent<Engine::SpriteAnimator>();
   animator->target = renderer;
   animator->frames = drawn.frames;
@@ -83,11 +84,11 @@ void RegisterGunModelTemplates(const std::vector<Engine::Color>& slotColors) {
     const std::string path = std::string("GunTarget/") + model.name;
     if (Engine::Templates::Find(path)) continue;
     auto drawn = std::make_shared<GunFrames>();
-    Engine::Templates::Register(
-        path, [drawn, look = model.look, slotColors](Engine::GameObject& o) {
-          if (drawn->frames.empty()) *drawn = DrawFrames(look, slotColors);
-          BuildModel(*drawn, o);
-        });
+    Engine::Templates::Register(path,
+                                [drawn, look = model.look, slotColors](Engine::GameObject& o) {
+                                  if (drawn->frames.empty()) *drawn = DrawFrames(look, slotColors);
+                                  BuildModel(*drawn, o);
+                                });
   }
 }
 

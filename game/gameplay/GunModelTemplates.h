@@ -13,6 +13,10 @@
 
 namespace Quorvel::Tarvona {
 
+// How much nearer than it stands a gun model sorts (world units, negative): in front of the road
+// and of the bar of a long note just behind it. The muzzle's glow sorts with it.
+inline constexpr float GunModelDepthBias = -3;
+
 // "slot_0", "slot_1", ...: the skin of each theme colour slot.
 std::vector<std::string> GunSkinNames(std::size_t slotCount);
 

@@ -55,7 +55,7 @@ ParticleSystem* AddParticles(GameObject& parent, const char* name, bool loop, fl
 }
 
 struct NoteLook {
-  std::shared_ptr<Engine::Mesh> mesh = Engine::Mesh::Box({0.9f, 0.9f, 0.9f});
+  std::shared_ptr<Engine::Mesh> mesh = Engine::Mesh::Box({1.2f, 1.2f, 1.2f});
   std::vector<std::shared_ptr<Engine::Material>> materials;
   std::vector<Gradient> trails = FadingGradients();
 
@@ -63,7 +63,7 @@ struct NoteLook {
     for (const Color& c : kPalette) {
       auto material = Engine::Material::Create(c);
       material->emission = c;
-      material->glow = 0.6f;
+      material->glow = 2.2f;
       materials.push_back(std::move(material));
     }
   }

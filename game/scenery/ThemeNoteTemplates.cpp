@@ -15,6 +15,7 @@
 #include "game/gameplay/Box.h"
 #include "game/gameplay/ColorBoundary.h"
 #include "game/gameplay/DespawnAfterSeconds.h"
+#include "game/scenery/LongNoteBody.h"
 #include "game/scenery/ThemeData.h"
 #include "game/scenery/ThemePictures.h"
 
@@ -31,6 +32,7 @@ using Tarvona::Box;
 constexpr int kNotePreload = 40;
 constexpr int kGatePreload = 4;
 constexpr int kEffectPreload = 8;
+constexpr float kGateHeight = 1.8f;
 
 struct ThemeNoteLook {
   std::string shape;
@@ -39,27 +41,38 @@ struct ThemeNoteLook {
   std::vector<std::shared_ptr<Engine::Material>> materials;  // per note colour
   std::vector<std::shared_ptr<Engine::Sprite>> discs;        // per note colour
   std::vector<Gradient> trails;                              // per note colour
+  std::vector<Color> colors;                                 // per note colour
+  std::shared_ptr<Engine::Material> body;                    // of a long note's bar
 };
 
 ThemeNoteLook MakeThemeNoteLook(const ThemeData& data, const std::vector<Color>& noteColors) {
   ThemeNoteLook look;
   look.shape = data.Note.Shape;
+  look.colors = noteColors;
+  look.body = Engine::Material::Create({1, 1, 1, 1});
+  look.body->unlit = true;
+  look.body->doubleSided = true;
+  look.body->blend = Engine::BlendMode::Additive;
+  // Notes cross the road in well under a second: they are drawn larger than their trigger box
+  // so they read at a glance.
   if (look.shape == "Slab") {
-    look.mesh = Engine::Mesh::Box({1.5f, 0.35f, 0.6f});
-    look.offset = {0, -0.25f, 0};
+    look.mesh = Engine::Mesh::Box({1.9f, 0.45f, 0.7f});
+    look.offset = {0, -0.2f, 0};
   } else if (look.shape == "Pillar") {
-    look.mesh = Engine::Mesh::Box({0.55f, 1.5f, 0.55f});
-    look.offset = {0, 0.3f, 0};
-  } else if (look.shape != "Disc") {
-    look.mesh = Engine::Mesh::Box({0.9f, 0.9f, 0.9f});
+    look.mesh = Engine::Mesh::Box({0.8f, 1.8f, 0.8f});
+    look.offset = {0, 0.4f, 0};
+  } else if (look.shape == "Disc") {
+    look.offset = {0, 0.35f, 0};
+  } else {
+    look.mesh = Engine::Mesh::Box({1.2f, 1.2f, 1.2f});
+    look.offset = {0, 0.1f, 0};
   }
-  const auto disc = Engine::Pictures::Circle(96);
   for (const Color& c : noteColors) {
     auto material = Engine::Material::Create(c);
-    material->emission = Engine::WithAlpha(c, 0.5f);
+    material->emission = Engine::WithAlpha(c, 0.9f);
     material->glow = data.Note.Glow;
     look.materials.push_back(std::move(material));
-    look.discs.push_back(ThemePictures::Tinted(*disc, c));
+    look.discs.push_back(ThemePictures::GlowingDisc(128, c, 64));
     look.trails.push_back(Gradient::Between(c, Engine::WithAlpha(c, 0)));
   }
   return look;
@@ -97,6 +110,9 @@ void BuildThemeNote(const ThemeNoteLook& look, GameObject& o) {
     auto* sprite = head->AddComponent<Engine::SpriteRenderer>();
     sprite->sprite = look.discs.front();
     sprite->faceCamera = true;
+    // A disc stands up from the road: it sorts at its foot, so the road just in front of it
+    // does not cut its lower half.
+    sprite->depthBias = -1.5f;
     box->m_boxSpriteRender = sprite;
     box->m_arraysBox = look.discs;
   }
@@ -105,6 +121,14 @@ void BuildThemeNote(const ThemeNoteLook& look, GameObject& o) {
   box->m_particleTrailEffect = trail;
   box->m_particleLight = AddNoteParticles(trail->gameObject(), "Light", {1, 1, 1, 1}, 10);
   box->m_arrayColorForTrail = look.trails;
+
+  GameObject* bar = GameObject::Create("Body", &trail->transform());
+  auto* barRenderer = bar->AddComponent<Engine::MeshRenderer>();
+  barRenderer->material = look.body;
+  auto* body = bar->AddComponent<LongNoteBody>();
+  body->m_box = box;
+  body->m_renderer = barRenderer;
+  body->m_colors = look.colors;
 }
 
 void BuildThemeGate(const std::vector<std::shared_ptr<Engine::Sprite>>& sprites,
@@ -121,8 +145,8 @@ void BuildThemeGate(const std::vector<std::shared_ptr<Engine::Sprite>>& sprites,
   wall->transform().SetLocalPosition({0, 0.6f, 0});
   auto* sprite = wall->AddComponent<Engine::SpriteRenderer>();
   sprite->sprite = sprites.front();
-  // The picture is 16 pixels at 8 pixels a unit: two units wide before scaling.
-  wall->transform().SetLocalScale({0.5f * (width + 1), 0.9f, 1});
+  const Engine::Vector2 picture = sprites.front()->worldSize();
+  wall->transform().SetLocalScale({(width + 1) / picture.x, kGateHeight / picture.y, 1});
   boundary->m_spriteSwitchColor = sprite;
   boundary->Sprites = sprites;
   boundary->m_gradientSwitchColor = gradients;
@@ -165,9 +189,7 @@ ThemePoolTemplates RegisterThemeNoteTemplates(const std::string& name, const The
   std::vector<std::shared_ptr<Engine::Sprite>> gateSprites;
   std::vector<Gradient> gateGradients;
   for (const Color& c : slots) {
-    auto texture =
-        Engine::Texture2D::Create(16, 16, Engine::ToColor32(Engine::WithAlpha(c, 0.55f)));
-    gateSprites.push_back(Engine::Sprite::Create(texture, {}, 8));
+    gateSprites.push_back(ThemePictures::GatePanel(128, 32, c, 32));
     gateGradients.push_back(Gradient::Between(c, Engine::WithAlpha(c, 0)));
   }
   if (gateSprites.empty()) gateSprites.push_back(Engine::Pictures::Circle(16));

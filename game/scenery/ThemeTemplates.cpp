@@ -48,6 +48,10 @@ constexpr float kRoadStart = -20;
 constexpr float kRoadLength = 700;
 constexpr float kGroundWidth = 160;
 constexpr float kSkyDistance = 720;
+constexpr float kSkyCentre = 60;
+constexpr float kSkyHeight = 280;
+// Where the road's level meets the sky picture, as a fraction of its height from the bottom.
+constexpr float kSkyHorizon = (kSkyHeight * 0.5f - kSkyCentre) / kSkyHeight;
 constexpr int kPostsPerSide = 9;
 constexpr float kPostSpacing = 20;
 
@@ -111,8 +115,8 @@ std::shared_ptr<const ThemeAssets> MakeAssets(const std::string& name, ThemeData
   for (const ThemeColorScheme& scheme : data.Schemes) {
     assets->roads.push_back(RoadMesh(scheme));
     assets->grounds.push_back(UnlitMaterial(ColorOr(scheme.Ground)));
-    assets->skies.push_back(Engine::Pictures::VerticalGradient(4, 128, ColorOr(scheme.SkyTop),
-                                                               ColorOr(scheme.SkyBottom)));
+    assets->skies.push_back(ThemePictures::SkyWithHorizon(
+        128, ColorOr(scheme.SkyTop), ColorOr(scheme.SkyBottom), ColorOr(scheme.Lane), kSkyHorizon));
     assets->flashes.push_back(ThemePictures::EdgeGlow(72, 128, ColorOr(scheme.Flash)));
   }
   const Color post = ColorOr(data.Post);
@@ -176,9 +180,9 @@ ChangeBackGroundManager* BuildSky(const ThemeAssets& assets, GameObject& root) {
   GameObject* group = ThemeChild(root, "Sky");
   auto* manager = group->AddComponent<ChangeBackGroundManager>();
   for (const auto& picture : assets.skies) {
-    GameObject* sky = ThemeChild(*group, "Background", {0, 60, kSkyDistance});
+    GameObject* sky = ThemeChild(*group, "Background", {0, kSkyCentre, kSkyDistance});
     const Engine::Vector2 size = picture->worldSize();
-    sky->transform().SetLocalScale({720 / size.x, 280 / size.y, 1});
+    sky->transform().SetLocalScale({720 / size.x, kSkyHeight / size.y, 1});
     auto* sprite = sky->AddComponent<Engine::SpriteRenderer>();
     sprite->sprite = picture;
     FadeColorInObject* fader = AddFader(*sky);

@@ -113,8 +113,8 @@ struct GunParts {
 
 // The gun model stands on the gun; its muzzle glows at the top of the model's barrel, where shots
 // and effects start.
-const Vector3 kGunModelOffset{0, 0.62f, 0};
-const Vector3 kMuzzleOffset{0, 1.22f, -0.05f};
+const Vector3 kGunModelOffset{0, 0.88f, 0};
+const Vector3 kMuzzleOffset{0, 1.27f, -0.05f};
 constexpr float kMuzzleScale = 0.6f;
 constexpr float kMuzzlePulseScale = 0.9f;
 
@@ -142,6 +142,7 @@ GunParts BuildGun(GameObject& root, Engine::ObjectPool& pool) {
   glow->sprite = Engine::Pictures::Glow(64);
   glow->faceCamera = true;
   glow->blend = Engine::BlendMode::Additive;
+  glow->depthBias = GunModelDepthBias;
   barrel->m_spriteGunBarrel = glow;
   barrel->scale = kMuzzlePulseScale;
   return {object, controller, trigger, barrel};
