@@ -31,6 +31,7 @@
 #include "game/gameplay/UIGameplay.h"
 #include "game/scenery/FadeColorInObject.h"
 #include "game/scenes/MainGameHudArt.h"
+#include "game/scenes/ScreenArt.h"
 
 namespace Quorvel::Tarvona {
 
@@ -72,23 +73,19 @@ const Template& FpsTemplate() {
   });
 }
 
+// The HUD places everything by its centre, with a deep shadow under its texts.
 Text* Label(Transform& parent, const std::string& text, int size, Color color, Vector2 anchor,
             Vector2 at, Vector2 box, Text::Anchor align = Text::Anchor::MiddleCenter) {
-  Text* label = UIFactory::CreateText("Text", parent, text, size, color);
-  label->font = FontLibrary::DefaultBoldFont();
-  label->alignment = align;
+  Text* label = ScreenArt::Label(parent, text, size, color, anchor, at, box, align);
   label->shadowColor = kShadow;
-  UIFactory::Place(label->rectTransform(), anchor, at, box);
   label->rectTransform().SetPivot({0.5f, 0.5f});
   return label;
 }
 
 Image* Picture(const std::string& name, Transform& parent, std::shared_ptr<Sprite> sprite,
                Color color, Vector2 anchor, Vector2 at, Vector2 size) {
-  Image* image = UIFactory::CreateImage(name, parent, std::move(sprite), color);
-  UIFactory::Place(image->rectTransform(), anchor, at, size);
+  Image* image = ScreenArt::Picture(parent, std::move(sprite), color, anchor, at, size, name);
   image->rectTransform().SetPivot({0.5f, 0.5f});
-  image->raycastTarget = false;
   return image;
 }
 
